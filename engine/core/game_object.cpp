@@ -1,0 +1,92 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/behaviour.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, int sceneId, TransformKind kind) : name_(std::move(name)), sceneId_(sceneId) {
+  std::unique_ptr<Transform> t;
+  if (kind == TransformKind::Rect) {
+    t = std::make_unique<RectTransform>();
+  } else {
+    t = std::make_unique<Transform>();
+  }
+  transform_ = t.get();
+  transform_->gameObject_ = this;
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent, TransformKind kind) {
+  return World::Current().CreateObject(name, parent, kind);
+}
+
+GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
+  return Create(name, parent, TransformKind::Rect);
+}
+
+RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+
+Scene* GameObject::scene() const { return World::Current().FindScene(sceneId_); }
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transform_; t; t = t->parent()) {
+    if (!t->gameObject()->activeSelf_) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = active;
+  World::Current().OnActiveChanged(this, was);
+}
+
+void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
+  // A root keeps the scene it has; a child belongs to its parent's scene.
+  if (Transform* p = transform_->parent()) {
+    int scene = p->gameObject()->sceneId_;
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+      GameObject* g = stack.back();
+      stack.pop_back();
+      g->sceneId_ = scene;
+      for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
+    }
+  }
+  World::Current().OnActiveChanged(this, wasActiveInHierarchy);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(component));
+  World::Current().OnComponentAdded(raw);
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+  for (GameObject* g : World::Current().AllObjects(false)) {
+    if (g->name_ == name) return g;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  for (GameObject* g : World::Current().AllObjects(false)) {
+    if (g->tag_ == tag) return g;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* g : World::Current().AllObjects(false)) {
+    if (g->tag_ == tag) out.push_back(g);
+  }
+  return out;
+}
+
+}  // namespace engine

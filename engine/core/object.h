@@ -1,0 +1,88 @@
+#pragma once
+// Object is the base of everything that lives in a scene (game objects and components).
+// Every object gets a Handle: a slot index plus a generation. The slot is freed when the object is
+// destroyed and the generation moves on, so a Ref<T> holding an old handle reads as null from then
+// on instead of dangling.
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+struct Handle {
+  uint32_t index = 0;
+  uint32_t generation = 0;  // 0 never names a live object
+  bool operator==(const Handle&) const = default;
+};
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  Handle handle() const { return handle_; }
+  // True while the object exists (until its deferred destruction has run).
+  static bool IsAlive(Handle h);
+  // The live object behind a handle, or null.
+  static Object* Resolve(Handle h);
+
+  // Set by Destroy(); the object still exists until the end of the frame.
+  bool markedForDestruction() const { return marked_; }
+
+  virtual std::string GetName() const = 0;
+  // "name (Type)", the form the log prints for an object.
+  virtual std::string ToString() const;
+
+ private:
+  friend class World;
+  Handle handle_;
+  bool marked_ = false;
+};
+
+// Weak reference: reads as null once the object it names has been destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT
+  Ref(T* object) : ptr_(object) {  // NOLINT: a raw pointer converts at the point of storing
+    if (object) handle_ = static_cast<const Object*>(object)->handle();
+  }
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
+
+  T* get() const { return ptr_ && Object::IsAlive(handle_) ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+  bool operator==(const T* p) const { return get() == p; }
+  void reset() {
+    ptr_ = nullptr;
+    handle_ = {};
+  }
+  Handle handle() const { return handle_; }
+
+  // Checked cast: null when the object is not a U.
+  template <class U>
+  Ref<U> As() const {
+    return Ref<U>(dynamic_cast<U*>(get()));
+  }
+
+ private:
+  T* ptr_ = nullptr;
+  Handle handle_;
+};
+
+// Deferred destruction: the object and, for a game object, its components and children are
+// destroyed at the end of the current frame.
+void Destroy(Object* object);
+template <class T>
+void Destroy(const Ref<T>& ref) {
+  Destroy(static_cast<Object*>(ref.get()));
+}
+
+}  // namespace engine

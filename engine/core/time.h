@@ -1,0 +1,49 @@
+#pragma once
+// Frame time of the running world. Scaled values follow timeScale; unscaled ones do not.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+class Time {
+ public:
+  static float deltaTime();
+  static float unscaledDeltaTime();
+  static float fixedDeltaTime();
+  static double time();           // scaled seconds since the world started
+  static double unscaledTime();   // real seconds since the world started
+  static float timeScale();
+  static void timeScale(float scale);
+  static int64_t frameCount();
+  static double realtimeSinceStartup() { return unscaledTime(); }
+};
+
+// The UTC wall clock. Tests replace it with a fixed or movable one.
+class Clock {
+ public:
+  using TimePoint = std::chrono::system_clock::time_point;
+  static TimePoint UtcNow();
+  // Local time: the machine's zone (the fixed clock of tests has none and returns UTC).
+  static TimePoint Now();
+  static void Set(std::function<TimePoint()> source);
+  static void UseSystem();
+  // Installs a clock that stays at `at` until moved with Advance.
+  static void Fix(TimePoint at);
+  static void Advance(std::chrono::system_clock::duration by);
+  // Milliseconds since the Unix epoch.
+  static int64_t ToUnixMillis(TimePoint t);
+  static TimePoint FromUnixMillis(int64_t ms);
+};
+
+// Seedable random source shared by the game. Integer ranges exclude the maximum, float ranges
+// include it.
+class Random {
+ public:
+  static void InitState(uint32_t seed);
+  static int Range(int minInclusive, int maxExclusive);
+  static float Range(float minInclusive, float maxInclusive);
+  static float value();  // 0..1 inclusive
+};
+
+}  // namespace engine

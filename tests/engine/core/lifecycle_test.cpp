@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "tests/support/test_world.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+class Recorder : public Behaviour {
+ public:
+  Recorder() = default;
+  explicit Recorder(std::string name) : id(std::move(name)) {}
+  std::string id;
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationQuit() override { Note("Quit"); }
+  void Note(const char* what) {
+    if (g_calls) g_calls->push_back(id + ":" + what);
+  }
+};
+
+// Spawns another recorder during its first update.
+class Spawner : public Recorder {
+ public:
+  bool spawned = false;
+  void Update() override {
+    Recorder::Update();
+    if (!spawned) {
+      spawned = true;
+      GameObject::Create("child")->AddComponent<Recorder>("late");
+    }
+  }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_calls = &calls; }
+  void TearDown() override { g_calls = nullptr; }
+  std::vector<std::string> calls;
+  testing_support::TestWorld tw;
+};
+
+TEST_F(LifecycleTest, CallsRunInTheDocumentedOrderAndCreationOrderWithinAPhase) {
+  {
+    BuildScope scope;
+    auto* a = GameObject::Create("a")->AddComponent<Recorder>();
+    a->id = "a";
+    auto* b = GameObject::Create("b")->AddComponent<Recorder>();
+    b->id = "b";
+    EXPECT_TRUE(calls.empty()) << "lifecycle waits for the build to finish";
+  }
+  tw.Step();
+  std::vector<std::string> expected = {"a:Awake",  "a:OnEnable", "b:Awake",      "b:OnEnable",     "a:Start",
+                                       "b:Start",  "a:Update",   "b:Update",     "a:LateUpdate", "b:LateUpdate"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsOnTheNextFrame) {
+  auto* s = GameObject::Create("spawner")->AddComponent<Spawner>();
+  s->id = "s";
+  tw.Step();
+  auto it = std::find(calls.begin(), calls.end(), "late:Start");
+  EXPECT_EQ(it, calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "late:Awake"), calls.end()) << "Awake is immediate";
+  calls.clear();
+  tw.Step();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "late:Start"), calls.end());
+}
+
+TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndRefsReadNull) {
+  auto* go = GameObject::Create("doomed");
+  auto* r = go->AddComponent<Recorder>();
+  r->id = "d";
+  auto* child = GameObject::Create("kid", go->transform());
+  Ref<GameObject> ref(go);
+  Ref<GameObject> childRef(child);
+  Ref<Recorder> compRef(r);
+  tw.Step();
+  Destroy(go);
+  EXPECT_TRUE(ref) << "still there until the frame ends";
+  calls.clear();
+  tw.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(compRef);
+  std::vector<std::string> expected = {"d:OnDisable", "d:OnDestroy"};
+  EXPECT_EQ(calls, expected) << "a marked object is not updated";
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesAndReactivationEnablesWithoutSecondStart) {
+  auto* go = GameObject::Create("x");
+  auto* r = go->AddComponent<Recorder>();
+  r->id = "x";
+  tw.Step();
+  calls.clear();
+  go->SetActive(false);
+  tw.Step();
+  go->SetActive(true);
+  tw.Step();
+  std::vector<std::string> expected = {"x:OnDisable", "x:OnEnable", "x:Update", "x:LateUpdate"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LifecycleTest, InactiveObjectIsAwokenOnlyWhenFirstActivated) {
+  auto* parent = GameObject::Create("p");
+  parent->SetActive(false);
+  auto* r = GameObject::Create("c", parent->transform())->AddComponent<Recorder>();
+  r->id = "c";
+  tw.Step();
+  EXPECT_TRUE(calls.empty());
+  parent->SetActive(true);
+  std::vector<std::string> expected = {"c:Awake", "c:OnEnable"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LifecycleTest, QuitCallsApplicationQuitBeforeTearDown) {
+  auto* r = GameObject::Create("q")->AddComponent<Recorder>();
+  r->id = "q";
+  tw.Step();
+  calls.clear();
+  tw.world().Quit();
+  std::vector<std::string> expected = {"q:Quit", "q:OnDisable", "q:OnDestroy"};
+  EXPECT_EQ(calls, expected);
+}
+
+}  // namespace

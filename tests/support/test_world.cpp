@@ -1,0 +1,43 @@
+#include "tests/support/test_world.h"
+
+#include "engine/base/static_registry.h"
+
+namespace testing_support {
+
+engine::Clock::TimePoint TestWorld::StartTime() {
+  return engine::Clock::FromUnixMillis(1767225600000LL);  // 2026-01-01T00:00:00Z
+}
+
+TestWorld::TestWorld(engine::WorldOptions options) {
+  engine::StaticRegistry::ResetAll();
+  engine::Clock::Fix(StartTime());
+  log_ = std::make_shared<engine::MemorySink>();
+  engine::Log::ResetSinks(false);
+  engine::Log::AddSink(log_);
+  input_ = std::make_shared<engine::ScriptedInput>();
+  world_ = std::make_unique<engine::World>(options);
+  world_->SetInputSource(input_);
+}
+
+TestWorld::~TestWorld() {
+  world_.reset();
+  engine::StaticRegistry::ResetAll();
+}
+
+void TestWorld::Step(int frames) {
+  for (int i = 0; i < frames; ++i) world_->RunFrame();
+}
+
+void TestWorld::StepSeconds(float seconds) {
+  double until = world_->time() + seconds;
+  while (world_->time() + 1e-9 < until) world_->RunFrame();
+}
+
+void TestWorld::Drag(glm::vec2 from, glm::vec2 to, int steps) {
+  input_->Press(from);
+  for (int i = 1; i <= steps; ++i) input_->MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
+  input_->Release();
+  Step(steps + 2);
+}
+
+}  // namespace testing_support
