@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "tests/support/test_world.h"
+
+using namespace engine;
+
+namespace {
+
+struct Marker : Behaviour {
+  int awakes = 0;
+  int value = 0;  // set by the builder after AddComponent
+  int valueSeenInAwake = -1;
+  void Awake() override {
+    ++awakes;
+    valueSeenInAwake = value;
+  }
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SceneManager::Register("Main", [](Scene&) {
+      auto* m = GameObject::Create("main-root")->AddComponent<Marker>();
+      m->value = 5;
+      auto* hidden = GameObject::Create("hidden");
+      hidden->tag("Secret");
+      hidden->AddComponent<Marker>();
+      hidden->SetActive(false);
+    }, 0);
+    SceneManager::Register("Extra", [](Scene&) { GameObject::Create("extra-root")->AddComponent<Marker>(); }, 1);
+  }
+  testing_support::TestWorld tw;
+};
+
+TEST_F(SceneTest, BuilderSetsFieldsBeforeAwake) {
+  SceneManager::LoadScene("Main");
+  auto markers = FindObjectsOfType<Marker>();
+  ASSERT_EQ(markers.size(), 1u);
+  EXPECT_EQ(markers[0]->valueSeenInAwake, 5);
+}
+
+TEST_F(SceneTest, FindsInactiveObjectsOnlyWhenAsked) {
+  SceneManager::LoadScene("Main");
+  EXPECT_EQ(FindObjectsOfType<Marker>(false).size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 2u);
+  EXPECT_EQ(GameObject::FindWithTag("Secret"), nullptr);
+  EXPECT_EQ(FindObjectsOfType<Marker>(true)[1]->awakes, 0) << "an inactive object is not awoken";
+}
+
+TEST_F(SceneTest, AdditiveLoadAndUnloadCompleteOnALaterFrame) {
+  SceneManager::LoadScene("Main");
+  auto op = SceneManager::LoadSceneAsync("Extra");
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(SceneManager::sceneCount(), 1);
+  tw.Step();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(SceneManager::sceneCount(), 2);
+  EXPECT_NE(GameObject::Find("extra-root"), nullptr);
+  EXPECT_EQ(SceneManager::GetSceneByName("Extra")->buildIndex, 1);
+
+  Ref<GameObject> extra(GameObject::Find("extra-root"));
+  auto unload = SceneManager::UnloadSceneAsync(1);
+  tw.Step();
+  EXPECT_TRUE(unload->isDone());
+  EXPECT_EQ(SceneManager::sceneCount(), 1);
+  EXPECT_FALSE(extra);
+}
+
+TEST_F(SceneTest, PersistentObjectsSurviveALoadThatReplacesScenes) {
+  SceneManager::LoadScene("Main");
+  auto* keeper = GameObject::Create("keeper");
+  SceneManager::DontDestroyOnLoad(keeper);
+  Ref<GameObject> keep(keeper);
+  Ref<GameObject> old(GameObject::Find("main-root"));
+  SceneManager::LoadScene("Extra");
+  tw.Step();
+  EXPECT_TRUE(keep);
+  EXPECT_FALSE(old);
+  EXPECT_NE(GameObject::Find("keeper"), nullptr);
+}
+
+TEST_F(SceneTest, UnknownSceneAndTemplateAreErrorsNotCrashes) {
+  auto op = SceneManager::LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(Templates::Instantiate("NoSuchTemplate"), nullptr);
+  EXPECT_TRUE(tw.log().Contains("Nowhere"));
+  EXPECT_TRUE(tw.log().Contains("NoSuchTemplate"));
+}
+
+TEST_F(SceneTest, TemplatesMakeFreshCopiesUnderTheParent) {
+  Templates::Register("Crate", [](Transform* parent) {
+    auto* go = GameObject::Create("Crate", parent);
+    go->AddComponent<Marker>()->value = 3;
+    return go;
+  });
+  auto* holder = GameObject::Create("holder");
+  auto* a = Templates::Instantiate("Crate", holder->transform());
+  auto* b = Templates::Instantiate("Crate", holder->transform());
+  EXPECT_NE(a, b);
+  EXPECT_EQ(holder->transform()->childCount(), 2);
+  EXPECT_EQ(a->GetComponent<Marker>()->valueSeenInAwake, 3);
+}
+
+TEST(TransformTest, WorldAndLocalValuesFollowTheParent) {
+  testing_support::TestWorld tw;
+  auto* parent = GameObject::Create("p");
+  parent->transform()->position({10, 0, 0});
+  parent->transform()->localScale({2, 2, 2});
+  parent->transform()->localEulerAngles({0, 0, 90});
+  auto* child = GameObject::Create("c", parent->transform());
+  child->transform()->localPosition({1, 0, 0});
+  glm::vec3 w = child->transform()->position();
+  EXPECT_NEAR(w.x, 10, 1e-4);
+  EXPECT_NEAR(w.y, 2, 1e-4);
+  child->transform()->SetParent(nullptr, true);
+  EXPECT_NEAR(child->transform()->position().y, 2, 1e-4) << "world position kept";
+  EXPECT_NEAR(child->transform()->lossyScale().x, 2, 1e-4);
+}
+
+TEST(RectTransformTest, AnchorsPivotAndSizeGiveTheWorldRect) {
+  testing_support::TestWorld tw;
+  auto* root = GameObject::CreateUI("canvas");
+  auto* rr = root->rectTransform();
+  rr->sizeDelta = {1080, 1920};
+  rr->pivot = {0, 0};
+  auto* child = GameObject::CreateUI("panel", root->transform());
+  auto* cr = child->rectTransform();
+  cr->anchorMin = {0, 1};
+  cr->anchorMax = {1, 1};  // stretched along the top edge
+  cr->pivot = {0.5f, 1};
+  cr->sizeDelta = {-40, 200};
+  cr->anchoredPosition = {0, -10};
+  auto r = cr->WorldRect();
+  EXPECT_FLOAT_EQ(r.x, 20);
+  EXPECT_FLOAT_EQ(r.width, 1040);
+  EXPECT_FLOAT_EQ(r.y + r.height, 1910);
+  EXPECT_FLOAT_EQ(r.height, 200);
+}
+
+TEST(TimeTest, RandomRangesAndSeeds) {
+  testing_support::TestWorld tw;
+  Random::InitState(42);
+  int first = Random::Range(0, 1000);
+  Random::InitState(42);
+  EXPECT_EQ(Random::Range(0, 1000), first);
+  for (int i = 0; i < 2000; ++i) {
+    int v = Random::Range(0, 3);
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 3) << "integer maximum is exclusive";
+    float f = Random::Range(0.0f, 1.0f);
+    EXPECT_GE(f, 0.0f);
+    EXPECT_LE(f, 1.0f);
+  }
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  EXPECT_EQ(Random::Range(2.0f, 2.0f), 2.0f);
+}
+
+TEST(TimeTest, FrameTimeScaleAndInjectedClock) {
+  testing_support::TestWorld tw;
+  tw.Step(60);
+  EXPECT_NEAR(Time::time(), 1.0, 1e-6);
+  Time::timeScale(0);
+  tw.Step(60);
+  EXPECT_NEAR(Time::time(), 1.0, 1e-6);
+  EXPECT_NEAR(Time::unscaledTime(), 2.0, 1e-6);
+  EXPECT_EQ(Time::frameCount(), 120);
+  auto before = Clock::UtcNow();
+  Clock::Advance(std::chrono::hours(24));
+  EXPECT_EQ(Clock::UtcNow() - before, std::chrono::hours(24));
+}
+
+TEST(InputTest, ScriptedPointerGivesPressHeldAndRelease) {
+  testing_support::TestWorld tw;
+  tw.input().Press({10, 20});
+  tw.input().MoveTo({30, 40});
+  tw.input().Release();
+  tw.Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::touchCount(), 1);
+  tw.Step();
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), glm::vec2(30, 40));
+  tw.Step();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  tw.Step();
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+}  // namespace
