@@ -1,6 +1,7 @@
 #include "tests/support/test_world.h"
 
 #include "engine/base/static_registry.h"
+#include "engine/resources/resources.h"
 
 namespace testing_support {
 
@@ -11,6 +12,8 @@ engine::Clock::TimePoint TestWorld::StartTime() {
 TestWorld::TestWorld(engine::WorldOptions options) {
   engine::StaticRegistry::ResetAll();
   engine::Clock::Fix(StartTime());
+  engine::Prefs::Use(engine::MakeMemoryStore());
+  engine::Resources::SetRoot(BARBER_ASSETS_DIR);
   log_ = std::make_shared<engine::MemorySink>();
   engine::Log::ResetSinks(false);
   engine::Log::AddSink(log_);

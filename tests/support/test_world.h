@@ -1,7 +1,8 @@
 #pragma once
-// The test world: a headless engine with a fixed frame time, a fixed clock, scripted input and a
-// log that tests can read. Every static registered with the static registry is reset when a test
-// world is made and when it goes, so no test sees another's leftovers.
+// The test world: a headless engine with a fixed frame time, a fixed clock, scripted input, a log
+// that tests can read, a fresh memory store behind Prefs and the repository's assets folder as the
+// resources root. Every static registered with the static registry is reset when a test world is
+// made and when it goes, so no test sees another's leftovers.
 #include <chrono>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/store/store.h"
 
 namespace testing_support {
 
@@ -20,6 +22,8 @@ class TestWorld {
   engine::World& world() { return *world_; }
   engine::ScriptedInput& input() { return *input_; }
   engine::MemorySink& log() { return *log_; }
+  // The store Prefs reads and writes (a memory store unless the test installs another).
+  engine::KeyValueStore& store() { return engine::Prefs::Current(); }
 
   // Runs n frames.
   void Step(int frames = 1);
