@@ -57,6 +57,8 @@ TEST(Layering, PublicEngineHeadersDoNotExposePlatformTypes) {
   std::vector<std::string> hits;
   for (auto& entry : fs::recursive_directory_iterator(kRoot / "engine")) {
     if (entry.path().extension() != ".h") continue;
+    // Private headers of a module (its detail/ folder) may name the library they wrap.
+    if (entry.path().parent_path().filename() == "detail") continue;
     std::ifstream in(entry.path());
     std::string line;
     while (std::getline(in, line)) {
