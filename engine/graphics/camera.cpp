@@ -1,0 +1,206 @@
+#include "engine/graphics/camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/renderer.h"
+
+namespace engine {
+
+namespace {
+constexpr int kLayerCount = 32;
+constexpr int kTriangleCorners = 3;
+
+bool LayerVisible(uint32_t mask, int layer) { return layer >= 0 && layer < kLayerCount && (mask >> layer) & 1u; }
+
+// One item on its way to the target: projected, with its sort keys.
+struct Projected {
+  DrawItem item;
+  float depth = 0.0f;
+  int sortingOrder = 0;
+};
+}  // namespace
+
+// ---------------------------------------------------------------- finding
+
+std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> out;
+  for (Camera* c : FindObjectsOfType<Camera>()) {
+    if (c->isActiveAndEnabled()) out.push_back(c);
+  }
+  return out;
+}
+
+Camera* Camera::main() {
+  for (Camera* c : allCameras()) {
+    if (c->CompareTag(kMainCameraTag)) return c;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- geometry
+
+int Camera::targetWidth() const {
+  if (target_) return target_->width();
+  GraphicsDevice* device = GraphicsDevice::current();
+  return device ? device->width() : Screen::width();
+}
+
+int Camera::targetHeight() const {
+  if (target_) return target_->height();
+  GraphicsDevice* device = GraphicsDevice::current();
+  return device ? device->height() : Screen::height();
+}
+
+int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
+int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+
+Rect Camera::pixelRect() const {
+  const auto w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
+  return {viewport_.x * w, viewport_.y * h, viewport_.width * w, viewport_.height * h};
+}
+
+float Camera::aspect() const {
+  if (aspectOverride_ > 0.0f) return aspectOverride_;
+  Rect r = pixelRect();
+  return r.height > 0.0f ? r.width / r.height : 1.0f;
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+  // Position and rotation only: scaling a camera does not zoom it.
+  const Transform* t = transform();
+  glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t->position()) * glm::mat4_cast(t->rotation());
+  return glm::inverse(cameraToWorld);
+}
+
+glm::vec3 Camera::CameraToViewport(const glm::vec3& cam) const {
+  float halfHeight = orthographicSize_;
+  if (!orthographic_) halfHeight = cam.z * std::tan(glm::radians(fieldOfView_) * 0.5f);
+  if (halfHeight == 0.0f) return {0.5f, 0.5f, cam.z};
+  const float halfWidth = halfHeight * aspect();
+  return {cam.x / halfWidth * 0.5f + 0.5f, cam.y / halfHeight * 0.5f + 0.5f, cam.z};
+}
+
+glm::vec3 Camera::ViewportToCamera(const glm::vec3& viewport) const {
+  float halfHeight = orthographicSize_;
+  if (!orthographic_) halfHeight = viewport.z * std::tan(glm::radians(fieldOfView_) * 0.5f);
+  const float halfWidth = halfHeight * aspect();
+  return {(viewport.x - 0.5f) * 2.0f * halfWidth, (viewport.y - 0.5f) * 2.0f * halfHeight, viewport.z};
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+  return CameraToViewport(glm::vec3(worldToCameraMatrix() * glm::vec4(world, 1.0f)));
+}
+
+glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
+  return glm::vec3(glm::inverse(worldToCameraMatrix()) * glm::vec4(ViewportToCamera(viewport), 1.0f));
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+  glm::vec3 v = WorldToViewportPoint(world);
+  Rect r = pixelRect();
+  return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+  Rect r = pixelRect();
+  glm::vec3 v{r.width > 0 ? (screen.x - r.x) / r.width : 0.5f, r.height > 0 ? (screen.y - r.y) / r.height : 0.5f,
+              screen.z};
+  return ViewportToWorldPoint(v);
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+  glm::vec3 onNear = ScreenToWorldPoint({screen, nearClip_});
+  if (orthographic_) return Ray(onNear, transform()->forward());
+  glm::vec3 farther = ScreenToWorldPoint({screen, nearClip_ + 1.0f});
+  return Ray(onNear, farther - onNear);
+}
+
+// ---------------------------------------------------------------- rendering
+
+void Camera::Render() {
+  GraphicsDevice* device = GraphicsDevice::Require();
+  if (!device) return;
+  std::shared_ptr<RenderTexture> target = target_ ? target_ : device->screenTarget();
+  const Rect viewportPixels = pixelRect();
+  const RectInt viewportClip{
+      static_cast<int>(std::lround(viewportPixels.x)), static_cast<int>(std::lround(viewportPixels.y)),
+      static_cast<int>(std::lround(viewportPixels.width)), static_cast<int>(std::lround(viewportPixels.height))};
+  const bool fullViewport = viewportClip == target->pixelRect();
+
+  // 1. Collect what the renderers emit (composition runs here, before the target is bound).
+  DrawContext context{this, transform()->position(), transform()->rotation(), viewportClip.width, viewportClip.height};
+  const glm::mat4 toCamera = worldToCameraMatrix();
+  std::vector<Projected> queue;
+  std::vector<DrawItem> emitted;
+  for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
+    if (!renderer->isActiveAndEnabled() || !LayerVisible(cullingMask_, renderer->gameObject()->layer())) continue;
+    emitted.clear();
+    renderer->EmitDrawItems(context, emitted);
+    for (DrawItem& item : emitted) {
+      // 2. Cull by the view depth of the item's sort point.
+      glm::vec3 sortPoint = item.sortPoint ? *item.sortPoint : item.BoundsCenter();
+      float depth = (toCamera * glm::vec4(sortPoint, 1.0f)).z;
+      if (depth < nearClip_ || depth > farClip_) continue;
+      queue.push_back({std::move(item), depth, renderer->sortingOrder()});
+    }
+  }
+
+  // 3. Project on the CPU into target pixels.
+  for (Projected& p : queue) {
+    std::vector<bool> behind;
+    for (DrawVertex& v : p.item.vertices) {
+      glm::vec3 cam = glm::vec3(toCamera * glm::vec4(v.position, 1.0f));
+      behind.push_back(!orthographic_ && cam.z < nearClip_);
+      glm::vec3 vp = CameraToViewport(cam);
+      v.position = {viewportPixels.x + vp.x * viewportPixels.width, viewportPixels.y + vp.y * viewportPixels.height,
+                    cam.z};
+    }
+    if (!orthographic_) {
+      // A perspective triangle crossing the near plane would project inside out: drop it.
+      std::vector<uint32_t> kept;
+      const size_t corners = p.item.indices.empty() ? p.item.vertices.size() : p.item.indices.size();
+      for (size_t t = 0; t + kTriangleCorners <= corners; t += kTriangleCorners) {
+        bool visible = true;
+        for (int k = 0; k < kTriangleCorners; ++k) {
+          uint32_t index = p.item.indices.empty() ? static_cast<uint32_t>(t + k) : p.item.indices[t + k];
+          visible = visible && index < behind.size() && !behind[index];
+        }
+        for (int k = 0; visible && k < kTriangleCorners; ++k)
+          kept.push_back(p.item.indices.empty() ? static_cast<uint32_t>(t + k) : p.item.indices[t + k]);
+      }
+      p.item.indices = std::move(kept);
+    }
+    if (!fullViewport) p.item.clip = p.item.clip ? p.item.clip->Intersect(viewportClip) : viewportClip;
+  }
+
+  // 4. Back to front; equal keys keep hierarchy and emission order.
+  std::stable_sort(queue.begin(), queue.end(), [](const Projected& a, const Projected& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.sortingOrder < b.sortingOrder;
+  });
+
+  // 5. Clear and draw.
+  Painter paint(target);
+  if (!paint.ok()) return;
+  if (clearFlags_ == CameraClearFlags::SolidColor) {
+    if (fullViewport)
+      paint.Clear(background_);
+    else
+      paint.Clear(background_, viewportClip);
+  }
+  for (const Projected& p : queue) {
+    if (!p.item.indices.empty() || orthographic_) paint.Draw(p.item);
+  }
+  ++renderCount_;
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// A camera draws the renderers it sees into its target: a RenderTexture, or the screen when
+// targetTexture is null. Screen cameras render every frame through the render system, ordered by
+// depth; cameras with a target texture render only when Render() is called.
+//
+// Conventions: the camera looks along its transform's +z (forward) with +y up; the world has +x
+// right, +y up, +z away from the viewer. Screen points are pixels of the camera's target with the
+// origin at the lower left corner; their z is the distance in front of the camera along forward.
+// Viewport points are 0..1 over the camera's viewport rect.
+//
+// Projection: orthographic with orthographicSize = half the view height in world units, or
+// perspective with fieldOfView = the vertical angle in degrees. The aspect comes from the
+// viewport's pixel size unless set. Triangles reaching behind the near plane of a perspective
+// camera are skipped (no clipping).
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/graphics/color.h"
+#include "engine/graphics/ray.h"
+#include "engine/graphics/rect.h"
+
+namespace engine {
+
+class RenderTexture;
+
+enum class CameraClearFlags {
+  SolidColor,  // fill the viewport with backgroundColor first
+  DepthOnly,   // no clear (there is no depth buffer: draws over what is there)
+  Nothing,     // no clear
+};
+
+class Camera : public Behaviour {
+ public:
+  static constexpr float kDefaultOrthographicSize = 5.0f;
+  static constexpr float kDefaultFieldOfView = 60.0f;
+  static constexpr float kDefaultNearClip = 0.3f;
+  static constexpr float kDefaultFarClip = 1000.0f;
+  static constexpr uint32_t kEverything = 0xFFFFFFFFu;
+  static constexpr const char* kMainCameraTag = "MainCamera";
+
+  // --- finding
+  // The first enabled camera on an active object tagged "MainCamera", or null.
+  static Camera* main();
+  // Every enabled camera on an active object, in hierarchy order.
+  static std::vector<Camera*> allCameras();
+
+  // --- projection
+  bool orthographic() const { return orthographic_; }
+  void orthographic(bool o) { orthographic_ = o; }
+  float orthographicSize() const { return orthographicSize_; }
+  void orthographicSize(float s) { orthographicSize_ = s; }
+  float fieldOfView() const { return fieldOfView_; }
+  void fieldOfView(float degrees) { fieldOfView_ = degrees; }
+  float aspect() const;  // width / height of the viewport, unless set
+  void aspect(float a) { aspectOverride_ = a; }
+  void ResetAspect() { aspectOverride_ = 0.0f; }
+  float nearClipPlane() const { return nearClip_; }
+  void nearClipPlane(float d) { nearClip_ = d; }
+  float farClipPlane() const { return farClip_; }
+  void farClipPlane(float d) { farClip_ = d; }
+
+  // --- what it draws and where
+  // Bit n set: objects on layer n are drawn (layers 0..31).
+  uint32_t cullingMask() const { return cullingMask_; }
+  void cullingMask(uint32_t mask) { cullingMask_ = mask; }
+  CameraClearFlags clearFlags() const { return clearFlags_; }
+  void clearFlags(CameraClearFlags f) { clearFlags_ = f; }
+  const Color& backgroundColor() const { return background_; }
+  void backgroundColor(const Color& c) { background_ = c; }
+  // Order among screen cameras: lower depth draws first.
+  float depth() const { return depth_; }
+  void depth(float d) { depth_ = d; }
+  const std::shared_ptr<RenderTexture>& targetTexture() const { return target_; }
+  void targetTexture(std::shared_ptr<RenderTexture> t) { target_ = std::move(t); }
+  // Normalised viewport within the target (0..1, lower-left origin).
+  const Rect& rect() const { return viewport_; }
+  void rect(const Rect& r) { viewport_ = r; }
+  // The viewport in target pixels, and the target's size.
+  Rect pixelRect() const;
+  int pixelWidth() const;
+  int pixelHeight() const;
+
+  // --- rendering
+  // Draws into the target now (the screen target for a screen camera).
+  void Render();
+  // How many times this camera has rendered.
+  int renderCount() const { return renderCount_; }
+
+  // --- conversions
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+  glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+  glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+  // From the camera (its near plane) through a screen point.
+  Ray ScreenPointToRay(const glm::vec2& screen) const;
+  // World to camera space: x right, y up, z forward (positive in front).
+  glm::mat4 worldToCameraMatrix() const;
+
+ private:
+  // Camera space to viewport coordinates (0..1) with z kept; and back.
+  glm::vec3 CameraToViewport(const glm::vec3& cam) const;
+  glm::vec3 ViewportToCamera(const glm::vec3& viewport) const;
+  int targetWidth() const;
+  int targetHeight() const;
+
+  bool orthographic_ = true;
+  float orthographicSize_ = kDefaultOrthographicSize;
+  float fieldOfView_ = kDefaultFieldOfView;
+  float aspectOverride_ = 0.0f;  // 0: from the viewport
+  float nearClip_ = kDefaultNearClip;
+  float farClip_ = kDefaultFarClip;
+  uint32_t cullingMask_ = kEverything;
+  CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
+  Color background_ = Color::black();
+  float depth_ = 0.0f;
+  std::shared_ptr<RenderTexture> target_;
+  Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
+  int renderCount_ = 0;
+};
+
+}  // namespace engine

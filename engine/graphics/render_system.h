@@ -1,0 +1,76 @@
+#pragma once
+// The frame's rendering, installed in the world's Render slot:
+//
+//   RenderSystem rendering;
+//   rendering.Install(world);   // world.SetSystem(FrameSlot::Render, &rendering)
+//
+// Each frame it renders every enabled screen camera (no target texture) in depth order (ties in
+// hierarchy order), then the overlays in their order, then presents. Cameras with a target
+// texture render only when their Render() is called.
+//
+// Lifetime: the owner of a RenderSystem keeps it alive while it is installed and uninstalls it
+// (Uninstall or destruction) before the world goes; destruction uninstalls it from the world it
+// was installed in if that world is still current.
+#include <functional>
+#include <memory>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+class Painter;
+
+class RenderSystem final : public FrameSystem {
+ public:
+  RenderSystem() = default;
+  ~RenderSystem() override;
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  void Install(World& world);
+  void Uninstall();
+
+  // --- FrameSystem
+  void Render() override;
+  int frameCount() const { return frames_; }
+
+ private:
+  World* world_ = nullptr;
+  int frames_ = 0;
+};
+
+// Keeps an overlay registered while it lives; destroying (or resetting) it removes the overlay.
+// Move-only. Removing an overlay that the static reset already dropped does nothing.
+class OverlayRegistration {
+ public:
+  OverlayRegistration() = default;
+  explicit OverlayRegistration(uint64_t id) : id_(id) {}
+  ~OverlayRegistration() { reset(); }
+  OverlayRegistration(OverlayRegistration&& o) noexcept : id_(o.id_) { o.id_ = 0; }
+  OverlayRegistration& operator=(OverlayRegistration&& o) noexcept;
+  OverlayRegistration(const OverlayRegistration&) = delete;
+  OverlayRegistration& operator=(const OverlayRegistration&) = delete;
+  void reset();
+  bool active() const;
+
+ private:
+  uint64_t id_ = 0;
+};
+
+// Drawers that paint over the screen after the screen cameras (the interface canvas). Each gets a
+// Painter on the screen target, pixels with the origin at the lower left corner.
+//
+// Lifetime: the list does not own what a drawer captures; the registration handle does the
+// unregistering, so keep it as a member of the object whose `this` the drawer captures.
+// Reset between tests (the list is emptied).
+class RenderOverlays {
+ public:
+  using Drawer = std::function<void(Painter& screen)>;
+  // Lower order draws first; equal orders draw in registration order.
+  [[nodiscard]] static OverlayRegistration Add(int order, Drawer drawer);
+  static size_t Count();
+  // Runs every drawer in order into `screen` (the render system calls this).
+  static void DrawAll(Painter& screen);
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Renderers are behaviours that put geometry in front of cameras, and the one interface every
+// drawing module implements (sprites and meshes here; particles and others elsewhere).
+//
+// The draw-list contract: when a camera renders, it asks every enabled renderer on an active
+// object whose layer its culling mask includes to EmitDrawItems (world-space triangles, see
+// draw_item.h). The camera then
+//   1. drops items whose view depth (of DrawItem::sortPoint, else the bounds centre) is nearer
+//      than nearClipPlane or farther than farClipPlane;
+//   2. projects the vertices on the CPU into its target's pixels;
+//   3. sorts back to front: greater view depth first, then lower sortingOrder first, then
+//      hierarchy order of the renderers (and emission order within one renderer);
+//   4. draws each item with SDL (a Painter).
+// Emitters should resolve their material's texture with Material::TextureToDraw(), so CPU
+// composition runs before drawing starts.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/graphics/draw_item.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+
+namespace engine {
+
+class Camera;
+
+// What an emitter may want to know about the camera drawing it (billboards, pixel sizes).
+struct DrawContext {
+  const Camera* camera = nullptr;
+  glm::vec3 cameraPosition{0.0f};
+  glm::quat cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  int targetWidth = 0;  // pixels of the camera's viewport
+  int targetHeight = 0;
+};
+
+class Renderer : public Behaviour {
+ public:
+  // --- materials
+  // The shared asset; changing it changes every renderer that shares it.
+  const std::shared_ptr<Material>& sharedMaterial() const;
+  void sharedMaterial(std::shared_ptr<Material> material);
+  // This renderer's own instance: the first call copies the shared material (or makes a default
+  // one) and uses the copy from then on.
+  std::shared_ptr<Material> material();
+  void material(std::shared_ptr<Material> material) { sharedMaterial(std::move(material)); }
+  const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+  void sharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+  // Instances of every slot, as material() does for the first.
+  const std::vector<std::shared_ptr<Material>>& materials();
+
+  // --- sorting
+  int sortingOrder() const { return sortingOrder_; }
+  void sortingOrder(int order) { sortingOrder_ = order; }
+
+  // --- the draw-list contract
+  virtual void EmitDrawItems(const DrawContext& context, std::vector<DrawItem>& out) = 0;
+  // World-space bounds of what it draws (for queries; cameras cull per item, not by this).
+  virtual Bounds bounds() const { return {}; }
+
+ protected:
+  // The material's colour (white without one) times `tint`, as a vertex colour.
+  Color32 VertexColor(const Color& tint) const;
+  // The material's texture to draw (composed when it names a composer), or `fallback`.
+  std::shared_ptr<Texture> MaterialTexture(std::shared_ptr<Texture> fallback = nullptr) const;
+  BlendMode MaterialBlend() const;
+
+ private:
+  std::vector<std::shared_ptr<Material>> materials_;
+  std::vector<bool> instanced_;  // per slot: materials_[i] is this renderer's own copy
+  int sortingOrder_ = 0;
+};
+
+}  // namespace engine

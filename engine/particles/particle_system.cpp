@@ -1,0 +1,203 @@
+#include "engine/particles/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+namespace {
+
+// A cycle shorter than this would make the emission loop spin; one-shot bursts still fire.
+constexpr float kMinDuration = 1.0e-3f;
+
+glm::vec3 OnUnitCircle(float radians) { return {std::cos(radians), std::sin(radians), 0.0f}; }
+
+}  // namespace
+
+// --- lifecycle
+
+void ParticleSystem::Awake() {
+  if (main.playOnAwake) Play();
+}
+
+void ParticleSystem::Update() { Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+
+// --- control
+
+void ParticleSystem::Play() {
+  if (paused_) {
+    paused_ = false;
+    if (playing_) return;
+  }
+  if (playing_) return;
+  playing_ = true;
+  emitting_ = true;
+  finishPending_ = true;
+  time_ = 0.0f;
+  rateCarry_ = 0.0f;
+}
+
+void ParticleSystem::Stop(ParticleStopBehavior behavior) {
+  playing_ = false;
+  emitting_ = false;
+  paused_ = false;
+  if (behavior == ParticleStopBehavior::StopEmittingAndClear) Clear();
+}
+
+void ParticleSystem::Pause() {
+  if (IsAlive()) paused_ = true;
+}
+
+void ParticleSystem::Clear() { particles_.clear(); }
+
+void ParticleSystem::Emit(int count) {
+  for (int i = 0; i < count; ++i) SpawnOne(nullptr);
+}
+
+void ParticleSystem::Emit(const EmitParams& params, int count) {
+  for (int i = 0; i < count; ++i) SpawnOne(&params);
+}
+
+void ParticleSystem::Simulate(float seconds) {
+  if (paused_ || seconds < 0.0f) return;
+  AdvanceParticles(seconds);
+  if (emitting_) AdvanceEmission(seconds);
+  FinishIfDone();
+}
+
+// --- state
+
+glm::vec3 ParticleSystem::WorldPosition(const Particle& p) const {
+  if (main.simulationSpace == ParticleSimulationSpace::World) return p.position;
+  return transform()->TransformPoint(p.position);
+}
+
+// --- simulation
+
+void ParticleSystem::SpawnOne(const EmitParams* params) {
+  if (particleCount() >= main.maxParticles) {
+    // Effects emitting by rate simply saturate; particles placed one by one (a trail) are content
+    // being lost, which deserves a word once.
+    if (params && !capWarned_) {
+      capWarned_ = true;
+      Log::Warning("ParticleSystem on '" + gameObject()->name() + "' is full (maxParticles " +
+                   std::to_string(main.maxParticles) + "); particles emitted beyond it are dropped");
+    }
+    return;
+  }
+
+  glm::vec3 position{0.0f};
+  glm::vec3 direction{0.0f, 1.0f, 0.0f};
+  if (shape.enabled) {
+    switch (shape.shapeType) {
+      case ParticleShapeType::Point:
+        direction = OnUnitCircle(Random::Range(0.0f, glm::two_pi<float>()));
+        break;
+      case ParticleShapeType::Circle: {
+        direction = OnUnitCircle(Random::Range(0.0f, glm::two_pi<float>()));
+        // sqrt spreads points evenly over the disc instead of crowding the centre
+        position = direction * (shape.radius * std::sqrt(Random::value()));
+        break;
+      }
+      case ParticleShapeType::Cone: {
+        float half = glm::radians(shape.angle);
+        float a = Random::Range(-half, half);
+        direction = {std::sin(a), std::cos(a), 0.0f};
+        position = {Random::Range(-shape.radius, shape.radius), 0.0f, 0.0f};
+        break;
+      }
+    }
+  }
+
+  Particle p;
+  p.position = position;
+  p.velocity = direction * main.startSpeed;
+  if (main.simulationSpace == ParticleSimulationSpace::World) {
+    p.position = transform()->TransformPoint(position);
+    p.velocity = transform()->rotation() * p.velocity;
+  }
+  p.size = main.startSize;
+  p.startLifetime = main.startLifetime;
+  p.color = main.startColor.Evaluate(Random::value());
+
+  if (params) {
+    if (params->position) p.position = *params->position;
+    if (params->velocity) p.velocity = *params->velocity;
+    if (params->startSize) p.size = *params->startSize;
+    if (params->startLifetime) p.startLifetime = *params->startLifetime;
+    if (params->startColor) p.color = *params->startColor;
+  }
+  particles_.push_back(p);
+  finishPending_ = true;
+}
+
+void ParticleSystem::AdvanceParticles(float dt) {
+  // Age first: a particle whose life ends inside this step does not move again.
+  std::erase_if(particles_, [dt](Particle& p) {
+    p.age += dt;
+    return p.age >= p.startLifetime;
+  });
+  glm::vec3 gravity = kGravity * main.gravityModifier;
+  if (main.simulationSpace == ParticleSimulationSpace::Local) {
+    gravity = glm::inverse(transform()->rotation()) * gravity;  // gravity pulls down in the world
+  }
+  for (Particle& p : particles_) {
+    p.velocity += gravity * dt;
+    p.position += p.velocity * dt;
+  }
+}
+
+void ParticleSystem::AdvanceEmission(float dt) {
+  const float duration = std::max(main.duration, kMinDuration);
+  float from = time_;
+  float to = time_ + dt;
+  while (true) {
+    float end = std::min(to, duration);
+    if (emission.enabled) {
+      EmitBurstsIn(from, end);
+      EmitOverTime(end - from);
+    }
+    if (to < duration) {
+      time_ = to;
+      return;
+    }
+    if (!main.looping) {
+      time_ = duration;
+      emitting_ = false;
+      return;
+    }
+    from = 0.0f;
+    to -= duration;
+  }
+}
+
+void ParticleSystem::EmitBurstsIn(float from, float to) {
+  // Half-open [from, to): a burst at the boundary of two frames fires exactly once.
+  for (const Burst& b : emission.bursts) {
+    if (b.time >= from && b.time < to) Emit(b.count);
+  }
+}
+
+void ParticleSystem::EmitOverTime(float seconds) {
+  if (emission.rateOverTime <= 0.0f) return;
+  rateCarry_ += emission.rateOverTime * seconds;
+  int whole = static_cast<int>(std::floor(rateCarry_));
+  rateCarry_ -= static_cast<float>(whole);
+  Emit(whole);
+}
+
+void ParticleSystem::FinishIfDone() {
+  if (!particles_.empty()) return;
+  if (playing_ && !emitting_) playing_ = false;  // a one-shot whose last particle died
+  if (playing_ || !finishPending_) return;
+  finishPending_ = false;
+  onFinished();
+}
+
+}  // namespace engine

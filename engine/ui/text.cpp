@@ -1,0 +1,149 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/base/log.h"
+#include "engine/base/static_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/font_library.h"
+#include "engine/ui/ui_geometry.h"
+
+namespace engine {
+namespace {
+
+// The default font is looked up once (until the static reset), not on every draw.
+struct DefaultFontCache {
+  bool searched = false;
+  std::string path;
+};
+DefaultFontCache& DefaultFont() {
+  static DefaultFontCache cache;
+  return cache;
+}
+const bool kRegistered = StaticRegistry::Register("engine.Text default font", [] { DefaultFont() = {}; });
+
+// Column (0 left, 1 centre, 2 right) and row (0 upper, 1 middle, 2 lower) of an alignment.
+int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
+int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
+
+font_library::LineAlign LineAlignOf(TextAnchor a) {
+  switch (Column(a)) {
+    case 1:
+      return font_library::LineAlign::Center;
+    case 2:
+      return font_library::LineAlign::Right;
+    default:
+      return font_library::LineAlign::Left;
+  }
+}
+
+int ToPixels(float canvasUnits, float pixelsPerUnit) {
+  return static_cast<int>(std::lround(canvasUnits * pixelsPerUnit));
+}
+
+}  // namespace
+
+std::string Text::FindDefaultFont() {
+  (void)kRegistered;
+  DefaultFontCache& cache = DefaultFont();
+  if (!cache.searched) {
+    cache.searched = true;
+    std::error_code ec;
+    for (const char* candidate : kDefaultFonts) {
+      if (std::filesystem::is_regular_file(candidate, ec)) {
+        cache.path = candidate;
+        break;
+      }
+    }
+  }
+  return cache.path;
+}
+
+void Text::PopulateMesh(DrawItem& item, float pixelsPerUnit) {
+  RectTransform* rt = rectTransform();
+  if (!rt || text.empty() || pixelsPerUnit <= 0) return;
+  const auto r = rt->WorldRect();
+
+  CacheKey key;
+  key.text = text;
+  key.font = fontPath.empty() ? FindDefaultFont() : fontPath;
+  key.pixelSize = ToPixels(static_cast<float>(fontSize), pixelsPerUnit);
+  key.wrapPixels = horizontalWrap ? ToPixels(r.width, pixelsPerUnit) : 0;
+  key.bestFit = resizeTextForBestFit;
+  if (key.bestFit) {
+    key.bestFitMin = resizeTextMinSize;
+    key.bestFitMax = resizeTextMaxSize;
+    key.boxWidth = ToPixels(r.width, pixelsPerUnit);
+    key.boxHeight = ToPixels(r.height, pixelsPerUnit);
+  }
+  key.alignment = static_cast<int>(alignment);
+  key.color = color.ToColor32();
+  if (!hasCache_ || !(key == cached_)) Rasterise(key, pixelsPerUnit);
+  if (!texture_) return;
+
+  // Place the block by the alignment, snapped to whole target pixels so glyph texels map 1:1.
+  const glm::vec2 size = glm::vec2(texture_->width(), texture_->height()) / pixelsPerUnit;
+  const float columnT = Column(alignment) * 0.5f;
+  const float rowT = 1.0f - Row(alignment) * 0.5f;  // upper rows sit at the top of the rect
+  glm::vec2 lowerLeft{r.x + (r.width - size.x) * columnT, r.y + (r.height - size.y) * rowT};
+  lowerLeft = glm::round(lowerLeft * pixelsPerUnit) / pixelsPerUnit;
+
+  // The glyphs carry the colour; tint and group alpha modulate them.
+  Color modulate = tint();
+  modulate.a *= CanvasGroup::AlphaFor(*gameObject());
+  item.texture = texture_;
+  ui_geometry::AddQuad(item, {lowerLeft.x, lowerLeft.y, size.x, size.y}, modulate.ToColor32());
+}
+
+void Text::Rasterise(const CacheKey& key, float pixelsPerUnit) {
+  cached_ = key;
+  hasCache_ = true;
+  ++rasterCount_;
+  if (key.font.empty()) {
+    std::string error =
+        "Text '" + gameObject()->name() + "': no font found (install fonts-quicksand or fonts-dejavu-core)";
+    if (error != lastError_) Log::Error(error);
+    lastError_ = error;
+    texture_.reset();
+    return;
+  }
+
+  const auto align = LineAlignOf(alignment);
+  auto render = [&](int pixelSize) {
+    return font_library::Render(key.font, pixelSize, key.text, key.color, key.wrapPixels, align);
+  };
+  renderedSize_ = fontSize;
+  auto result = render(key.pixelSize);
+  if (key.bestFit && result) {
+    // Largest size (canvas units) whose block fits the box: sizes fit monotonically, so bisect.
+    int lo = std::min(key.bestFitMin, key.bestFitMax), hi = key.bestFitMax, best = lo;
+    while (lo <= hi) {
+      int mid = (lo + hi) / 2;
+      auto attempt = render(std::max(1, ToPixels(static_cast<float>(mid), pixelsPerUnit)));
+      if (attempt && attempt->width <= key.boxWidth && attempt->height <= key.boxHeight) {
+        best = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    renderedSize_ = best;
+    result = render(std::max(1, ToPixels(static_cast<float>(best), pixelsPerUnit)));
+  }
+  if (!result) {
+    std::string error = "Text '" + gameObject()->name() + "': " + result.error();
+    if (error != lastError_) Log::Error(error);
+    lastError_ = error;
+    texture_.reset();
+    return;
+  }
+  lastError_.clear();
+  if (!texture_) texture_ = Texture2D::Create(1, 1, TextureFormat::RGBA32, "text " + gameObject()->name());
+  texture_->LoadRawRGBA(result->rgba.data(), result->width, result->height, /*topRowFirst=*/true);
+  texture_->Apply();
+}
+
+}  // namespace engine
