@@ -1,4 +1,5 @@
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/letterbox.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -84,7 +85,7 @@ Status GraphicsDevice::Open(const GraphicsDeviceOptions& options) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Status::Fail(SdlError("graphics device: SDL video"));
     impl->videoStarted = true;
-    Uint32 flags = options.window == WindowMode::Visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    Uint32 flags = options.window == WindowMode::Visible ? (SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE) : SDL_WINDOW_HIDDEN;
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                     impl->width, impl->height, flags);
     if (!impl->window) return Status::Fail(SdlError("graphics device: no window"));
@@ -148,7 +149,15 @@ void GraphicsDevice::Present() {
   if (screen) {
     detail::TargetScope toWindow(impl_->renderer, nullptr);
     SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(impl_->renderer, screen, nullptr, nullptr);
+    // Letter-box the screen picture into the window, whatever size the player made it.
+    int ww = impl_->width, wh = impl_->height;
+    SDL_GetRendererOutputSize(impl_->renderer, &ww, &wh);
+    Letterbox box = Letterbox::Fit(impl_->width, impl_->height, ww, wh);
+    SDL_Rect dst{static_cast<int>(box.offsetX), static_cast<int>(box.offsetY),
+                 static_cast<int>(impl_->width * box.scale + 0.5f), static_cast<int>(impl_->height * box.scale + 0.5f)};
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderCopy(impl_->renderer, screen, nullptr, &dst);
     SDL_RenderPresent(impl_->renderer);
   }
   ++impl_->presents;

@@ -1,0 +1,109 @@
+#include "engine/platform/runtime.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/audio/audio_system.h"
+#include "engine/base/log.h"
+#include "engine/core/world.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/render_system.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/resources/resources.h"
+#include "engine/services/services.h"
+#include "engine/store/store.h"
+
+namespace engine {
+
+struct Runtime::Impl {
+  RuntimeOptions options;
+  std::shared_ptr<FileSink> logFile;
+  std::unique_ptr<World> world;
+  RenderSystem rendering;
+  std::chrono::steady_clock::time_point lastFrame;
+  bool quit = false;
+};
+
+Result<std::unique_ptr<Runtime>> Runtime::Start(const RuntimeOptions& options) {
+  using R = Result<std::unique_ptr<Runtime>>;
+  if (auto s = EnsureFolder(options.dataFolder); !s) return R::Fail(s.error());
+  std::unique_ptr<Runtime> rt(new Runtime());
+  rt->impl_ = std::make_unique<Impl>();
+  Impl& m = *rt->impl_;
+  m.options = options;
+
+  m.logFile = std::make_shared<FileSink>((std::filesystem::path(options.dataFolder) / "barber.log").string());
+  if (m.logFile->ok()) Log::AddSink(m.logFile);
+
+  auto store = OpenSqliteStore((std::filesystem::path(options.dataFolder) / "store.sqlite").string());
+  if (!store) {
+    return R::Fail(store.error() + "\nThe file was left as it is; move it away to start with a new save.");
+  }
+  Prefs::Use(store.value());
+  Resources::SetRoot(options.assetsFolder);
+  Services::SetDataFolder(options.dataFolder);
+  if (options.headless) AudioSystem::SetSilent(true);
+
+  WorldOptions wo;
+  wo.fixedFrameTime = options.headless || options.fixedFrameTime ? 1.0f / 60.0f : 0.0f;
+  m.world = std::make_unique<World>(wo);
+
+  GraphicsDeviceOptions go;
+  go.window = options.headless ? WindowMode::Offscreen : WindowMode::Visible;
+  go.width = options.width;
+  go.height = options.height;
+  go.title = options.title;
+  if (auto s = GraphicsDevice::Open(go); !s) return R::Fail(s.error());
+  m.rendering.Install(*m.world);
+  m.world->SetInputSource(std::make_shared<SdlInputSource>());
+  m.lastFrame = std::chrono::steady_clock::now();
+  return rt;
+}
+
+Runtime::~Runtime() {
+  if (impl_) Quit();
+}
+
+World& Runtime::world() { return *impl_->world; }
+
+void Runtime::RunFrame() {
+  Impl& m = *impl_;
+  using clock = std::chrono::steady_clock;
+  float dt = 0;
+  if (!m.options.headless) {
+    // No vsync with the software renderer: hold the frame rate by sleeping out the frame.
+    auto frame = std::chrono::microseconds(1000000 / std::max(1, m.options.maxFramesPerSecond));
+    auto next = m.lastFrame + frame;
+    if (clock::now() < next) std::this_thread::sleep_until(next);
+    auto now = clock::now();
+    dt = std::min(0.1f, std::chrono::duration<float>(now - m.lastFrame).count());
+    m.lastFrame = now;
+  }
+  m.world->RunFrame(dt);
+}
+
+bool Runtime::quitRequested() const { return impl_->world->quitRequested(); }
+
+Status Runtime::SaveScreenshot(const std::string& path) {
+  GraphicsDevice* device = GraphicsDevice::current();
+  if (!device) return Status::Fail(path + ": no screen to save");
+  return device->SaveScreenshot(path);
+}
+
+void Runtime::Quit() {
+  Impl& m = *impl_;
+  if (m.quit) return;
+  m.quit = true;
+  m.world->Quit();
+  m.rendering.Uninstall();
+  m.world.reset();
+  GraphicsDevice::Close();
+  if (m.logFile) Log::RemoveSink(m.logFile);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// The runtime wires one world to the platform: the data folder (log file, store, analytics), the
+// assets folder, the graphics device (a window, or SDL's offscreen driver when headless), the
+// render system and SDL input. The program makes one, runs frames and quits it.
+//
+// Lifetime: the runtime owns the world and the render system; Quit() runs the application-quit
+// callbacks and tears the world down, and destruction quits if that has not happened.
+#include <memory>
+#include <string>
+
+#include "engine/base/result.h"
+
+namespace engine {
+
+class World;
+class LogSink;
+class RenderSystem;
+
+struct RuntimeOptions {
+  bool headless = false;
+  int width = 540;
+  int height = 960;
+  std::string title = "Barber";
+  std::string dataFolder;    // required
+  std::string assetsFolder;  // required
+  int maxFramesPerSecond = 60;
+  // Frames of exactly 1/60 s instead of the real elapsed time: always when headless, and for
+  // counted runs (--frames), so the same command gives the same picture with or without a window.
+  bool fixedFrameTime = false;
+};
+
+class Runtime {
+ public:
+  // Fails with a message for people: a store that cannot be opened names its file.
+  static Result<std::unique_ptr<Runtime>> Start(const RuntimeOptions& options);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  World& world();
+  // One frame: fixed 1/60 s when asked or headless, else the real elapsed time (capped).
+  void RunFrame();
+  bool quitRequested() const;
+  Status SaveScreenshot(const std::string& path);
+  void Quit();
+
+ private:
+  Runtime() = default;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

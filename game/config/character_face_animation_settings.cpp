@@ -1,0 +1,25 @@
+#include "game/config/character_face_animation_settings.h"
+
+#include "engine/resources/resources.h"
+
+std::optional<CharacterFaceAnimationSettings::Data> CharacterFaceAnimationSettings::FindData(
+    CharacterFaceAnimationType type) const {
+  for (const auto& entry : data)
+    if (entry.type == type) return entry;
+  return std::nullopt;
+}
+
+engine::Result<CharacterFaceAnimationSettings> CharacterFaceAnimationSettings::Load(const std::string& resourcePath) {
+  return engine::Resources::Load<CharacterFaceAnimationSettings>(resourcePath);
+}
+
+void to_json(engine::Json& j, const CharacterFaceAnimationSettings& value) {
+  j = engine::Json::object();
+  j["data"] = value.data;
+}
+
+void from_json(const engine::Json& j, CharacterFaceAnimationSettings& value) {
+  if (!j.is_object()) throw nlohmann::json::type_error::create(302, "expected an object", &j);
+  value.data.clear();
+  if (auto it = j.find("data"); it != j.end()) it->get_to(value.data);
+}

@@ -1,0 +1,181 @@
+// The player's saved record: its stored text, keys, unlocked names, upgrades, a restart of the
+// program, and recovery from a record that cannot be read.
+#include <gtest/gtest.h>
+
+#include "engine/json/json.h"
+#include "engine/store/store.h"
+#include "game/config/player_statistics.h"
+#include "game/config/save_util.h"
+#include "tests/game/config/config_test_support.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+// Warning: this is the save format on players' devices.
+constexpr const char* kNewPlayerRecord =
+    R"({"level":0,"totalStars":0,"money":0,"lastEarned":0,"keys":0,"_curAccessory":"","_maskAccessory":"",)"
+    R"("_curBlanket":"","_unlockedAccessories":null,"upgradePairGreen":"","upgradePairChair":"",)"
+    R"("upgradePairBarberChair":"","upgradePairMirror":"","upgradePairTowel":"","upgradePairShelf":"",)"
+    R"("sendDeviceIdToAttribution":false})";
+
+class PlayerStatisticsTest : public ::testing::Test {
+ protected:
+  testing_support::TestWorld world_;
+};
+
+TEST_F(PlayerStatisticsTest, NewPlayerRecordIsWrittenAtOnceAsThisExactText) {
+  EXPECT_EQ(PlayerStatistics::Level(), 0);
+  EXPECT_EQ(engine::Prefs::GetString(PlayerStatistics::DataKey), kNewPlayerRecord);
+  EXPECT_TRUE(world_.log().Contains("NEW GAME STARTED"));
+}
+
+TEST_F(PlayerStatisticsTest, RecordKeepsFieldOrderWithReferencesByNameAndTheUnlockedListNested) {
+  PlayerStatistics::SetMask({"Mask_Fox"});
+  PlayerStatistics::SetTextureBlanket("Blankets/Stripes");
+  PlayerStatistics::AddUnlocked("Mask_Fox", false);
+  PlayerStatistics::UpdateUpgrade({{"Shelf_Oak"}, UpgradeType::shelf});
+  PlayerStatistics::ChangeSendDeviceIdToAttributionState();
+  EXPECT_EQ(
+      engine::Prefs::GetString(PlayerStatistics::DataKey),
+      R"({"level":0,"totalStars":0,"money":0,"lastEarned":0,"keys":0,"_curAccessory":"",)"
+      R"("_maskAccessory":"Mask_Fox","_curBlanket":"Blankets/Stripes","_unlockedAccessories":{"Opened":"Mask_Fox "},)"
+      R"("upgradePairGreen":"","upgradePairChair":"","upgradePairBarberChair":"","upgradePairMirror":"",)"
+      R"("upgradePairTowel":"","upgradePairShelf":"Shelf_Oak","sendDeviceIdToAttribution":true})");
+}
+
+TEST_F(PlayerStatisticsTest, KeysStayBetweenZeroAndThreeAndEveryChangeIsAnnounced) {
+  std::vector<int> announced;
+  PlayerStatistics::KeyUpdated.Add(engine::EventKey{this, "keys"}, [&](int keys) { announced.push_back(keys); });
+  for (int i = 0; i < 4; ++i) PlayerStatistics::AddKey();
+  EXPECT_EQ(PlayerStatistics::Keys(), 3);
+  EXPECT_TRUE(world_.log().Contains("key++ = 3"));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(PlayerStatistics::RemoveKey());
+  EXPECT_FALSE(PlayerStatistics::RemoveKey());
+  EXPECT_EQ(announced, (std::vector<int>{1, 2, 3, 2, 1, 0}));
+}
+
+TEST_F(PlayerStatisticsTest, UnlockedNamesFollowTheDotAndSubstringRules) {
+  EXPECT_TRUE(PlayerStatistics::GetUnlocked().empty());  // no list yet
+  EXPECT_FALSE(PlayerStatistics::CheckUnlocked("Cap"));
+
+  PlayerStatistics::AddUnlocked("Cap", true);
+  PlayerStatistics::AddUnlocked("Cap", false);  // the same item without its dot: still one entry
+  PlayerStatistics::AddUnlocked("RedCap", true);
+  PlayerStatistics::AddUnlocked("Hat1", false);
+  EXPECT_EQ(PlayerStatistics::GetUnlocked(), (std::vector<std::string>{"Cap$", "RedCap$", "Hat1", ""}));
+
+  PlayerStatistics::DeactivateNotificationDot("Cap");  // RedCap keeps its dot
+  EXPECT_EQ(PlayerStatistics::GetUnlocked(), (std::vector<std::string>{"Cap", "RedCap$", "Hat1", ""}));
+
+  EXPECT_TRUE(PlayerStatistics::CheckUnlocked("Hat"));  // a substring of "Hat1"
+  EXPECT_FALSE(PlayerStatistics::CheckUnlocked("Bow"));
+  EXPECT_TRUE(world_.log().Contains("Contains Hat"));
+  EXPECT_TRUE(world_.log().Contains("Doesnt Contain Bow"));
+}
+
+TEST_F(PlayerStatisticsTest, UnlockedNameWithASpaceIsRefusedSoTheListIsNotSplit) {
+  PlayerStatistics::AddUnlocked("Red Cap", false);
+  PlayerStatistics::AddUnlocked("", true);
+  EXPECT_TRUE(PlayerStatistics::GetUnlocked().empty());
+}
+
+TEST_F(PlayerStatisticsTest, UpgradesAreStoredInTheSlotOfTheirKindAndFinalHasNone) {
+  PlayerStatistics::UpdateUpgrade({{"Chair_Red"}, UpgradeType::chair});
+  PlayerStatistics::UpdateUpgrade({{"Mirror_Gold"}, UpgradeType::mirror});
+  const std::string before = engine::Prefs::GetString(PlayerStatistics::DataKey);
+  PlayerStatistics::UpdateUpgrade({{"Statue"}, UpgradeType::final});
+  EXPECT_EQ(engine::Prefs::GetString(PlayerStatistics::DataKey), before);
+
+  auto upgrades = PlayerStatistics::GetUpgrades();
+  const std::vector<UpgradeType> order{UpgradeType::green,  UpgradeType::chair, UpgradeType::barberChair,
+                                       UpgradeType::mirror, UpgradeType::towel, UpgradeType::shelf};
+  for (size_t i = 0; i < upgrades.size(); ++i) EXPECT_EQ(upgrades[i].UpgradeType, order[i]);
+  EXPECT_EQ(upgrades[1].Instance.name, "Chair_Red");
+  EXPECT_EQ(upgrades[3].Instance.name, "Mirror_Gold");
+  EXPECT_FALSE(upgrades[0].Instance);
+}
+
+TEST(PlayerStatisticsRestartTest, ProgressSurvivesARestartOfTheProgram) {
+  config_test::ScratchFolder folder("restart");
+  const std::string file = (folder.path() / "store.sqlite").string();
+  PlayerStatistics::Data played;
+  {
+    auto store = engine::OpenSqliteStore(file);
+    ASSERT_TRUE(store) << store.error();
+    config_test::Session session(store.value());
+    PlayerStatistics::UpLevel();
+    PlayerStatistics::UpLevel();
+    PlayerStatistics::AddStars(3);
+    PlayerStatistics::AddMoney(275, {1, 2, 3});
+    PlayerStatistics::AddKey();
+    PlayerStatistics::SetCurAccessory({"Accessory_Cap"});
+    PlayerStatistics::AddUnlocked("Accessory_Cap", true);
+    PlayerStatistics::UpdateUpgrade({{"Towel_Blue"}, UpgradeType::towel});
+    played = PlayerStatistics::GetData();
+  }
+  auto reopened = engine::OpenSqliteStore(file);
+  ASSERT_TRUE(reopened) << reopened.error();
+  config_test::Session session(reopened.value());
+  EXPECT_EQ(PlayerStatistics::GetData(), played);
+  EXPECT_EQ(PlayerStatistics::Level(), 2);
+  EXPECT_EQ(PlayerStatistics::Money(), 275);
+  EXPECT_EQ(PlayerStatistics::CurAccessory().name, "Accessory_Cap");
+  EXPECT_FALSE(session.world().log().Contains("NEW GAME STARTED"));
+}
+
+// --- a record that cannot be read ---
+
+struct CorruptCase {
+  const char* name;
+  const char* storedText;
+  bool earlierRecordWasRead;  // an earlier run read a good record, so a copy of it exists
+};
+
+class CorruptRecordTest : public ::testing::TestWithParam<CorruptCase> {};
+
+TEST_P(CorruptRecordTest, IsKeptAsideAndTheGameGoesOnFromTheLastRecordReadSuccessfully) {
+  const CorruptCase& c = GetParam();
+  auto store = engine::MakeMemoryStore();
+  PlayerStatistics::Data earlier;
+  earlier.level = 7;
+  earlier.money = 420;
+  earlier._unlockedAccessories = PlayerStatistics::UnlockedAccessories{"Accessory_Cap "};
+  if (c.earlierRecordWasRead) {
+    config_test::Session run(store);
+    SaveUtil::SetObjectValue(PlayerStatistics::DataKey, earlier);
+    ASSERT_EQ(PlayerStatistics::GetData(), earlier);
+  }
+  store->SetString(PlayerStatistics::DataKey, c.storedText);
+
+  const PlayerStatistics::Data expected = c.earlierRecordWasRead ? earlier : PlayerStatistics::Data{};
+  {
+    config_test::Session run(store);
+    EXPECT_EQ(PlayerStatistics::GetData(), expected);
+    EXPECT_EQ(store->GetString(PlayerStatistics::UnreadableKey), c.storedText);
+    EXPECT_TRUE(run.world().log().Contains("cannot be read"));
+    EXPECT_EQ(store->GetString(PlayerStatistics::DataKey), engine::ToJson(expected));
+  }
+  config_test::Session nextRun(store);  // the recovered record reads cleanly from now on
+  EXPECT_EQ(PlayerStatistics::GetData(), expected);
+  EXPECT_FALSE(nextRun.world().log().Contains("cannot be read"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, CorruptRecordTest,
+                         ::testing::Values(CorruptCase{"NotJson", R"({"level":3,)", true},
+                                           CorruptCase{"WrongFieldType", R"({"level":"five","money":10})", true},
+                                           CorruptCase{"BoolWhereAnIntBelongs", R"({"level":true})", true},
+                                           CorruptCase{"IntOutOfRange", R"({"money":99999999999})", true},
+                                           CorruptCase{"NotAnObject", "[1,2,3]", false},
+                                           CorruptCase{"NoCopyToFallBackTo", "garbage", false}),
+                         [](const ::testing::TestParamInfo<CorruptCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(PlayerStatisticsTest, StoredKeyCountOutsideZeroToThreeIsClamped) {
+  engine::Prefs::SetString(PlayerStatistics::DataKey, R"({"keys":9})");
+  EXPECT_EQ(PlayerStatistics::Keys(), 3);
+  PlayerStatistics::AddKey();
+  EXPECT_EQ(PlayerStatistics::Keys(), 3);
+}
+
+}  // namespace
