@@ -42,7 +42,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(const RuntimeOptions& options) {
 
   auto store = OpenSqliteStore((std::filesystem::path(options.dataFolder) / "store.sqlite").string());
   if (!store) {
-    return R::Fail(store.error() + "\nThe file was left as it is; move it away to start with a new save.");
+    return R::Fail(store.error() + "\nMove it away to start with a new save.");
   }
   Prefs::Use(store.value());
   Resources::SetRoot(options.assetsFolder);
@@ -99,10 +99,12 @@ void Runtime::Quit() {
   Impl& m = *impl_;
   if (m.quit) return;
   m.quit = true;
-  m.world->Quit();
-  m.rendering.Uninstall();
-  m.world.reset();
-  GraphicsDevice::Close();
+  if (m.world) {
+    m.world->Quit();
+    m.rendering.Uninstall();
+    m.world.reset();
+    GraphicsDevice::Close();
+  }
   if (m.logFile) Log::RemoveSink(m.logFile);
 }
 

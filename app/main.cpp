@@ -1,0 +1,108 @@
+// The barber program: a window (or headless), the game's scenes, the frame loop.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "app/demo_scene.h"
+#include "app/options.h"
+#include "engine/base/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/runtime.h"
+#include "engine/resources/resources.h"
+#include "game/game_setup.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnInterrupt(int) { g_interrupted = 1; }
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+int CheckContent(const app::Options& o) {
+  engine::Resources::SetRoot(o.assetsFolder);
+  std::vector<std::string> faults = game::CheckContent();
+  for (const auto& f : faults) std::printf("%s\n", f.c_str());
+  if (faults.empty()) {
+    std::printf("content check: no faults\n");
+    return 0;
+  }
+  std::printf("content check: %zu fault%s\n", faults.size(), faults.size() == 1 ? "" : "s");
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParsedOptions parsed = app::ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "barber: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  app::Options o = parsed.options;
+  if (o.help) {
+    std::printf("%s", app::HelpText().c_str());
+    return 0;
+  }
+  if (o.version) {
+    std::printf("barber %s\n", BARBER_VERSION);
+    return 0;
+  }
+  if (o.assetsFolder.empty()) o.assetsFolder = BARBER_ASSETS_DIR;
+  if (o.dataFolder.empty()) o.dataFolder = engine::DefaultDataFolder("barber");
+  game::RegisterGame();
+  app::RegisterDemoScene();
+  if (o.checkContent) return CheckContent(o);
+
+  if (!o.headless && !HasDisplay()) {
+    o.headless = true;
+    std::fprintf(stderr, "barber: no display found, running headless%s\n",
+                 o.frames ? "" : " until interrupted (Ctrl+C)");
+  }
+
+  engine::RuntimeOptions ro;
+  ro.headless = o.headless;
+  ro.fixedFrameTime = o.frames.has_value();
+  ro.width = o.width;
+  ro.height = o.height;
+  ro.dataFolder = o.dataFolder;
+  ro.assetsFolder = o.assetsFolder;
+  auto runtime = engine::Runtime::Start(ro);
+  if (!runtime) {
+    std::fprintf(stderr, "barber: %s\n", runtime.error().c_str());
+    return 1;
+  }
+  engine::Runtime& rt = *runtime.value();
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
+
+  if (o.autoplay) app::StartAutoplay(rt.world());
+  if (o.demo) {
+    engine::SceneManager::LoadScene(app::kDemoSceneName);
+  } else {
+    game::StartGame();
+  }
+
+  for (long frame = 0; !o.frames || frame < *o.frames; ++frame) {
+    rt.RunFrame();
+    if (rt.quitRequested() || g_interrupted) break;
+  }
+  int status = 0;
+  if (!o.screenshot.empty()) {
+    if (auto s = rt.SaveScreenshot(o.screenshot); !s) {
+      std::fprintf(stderr, "barber: %s\n", s.error().c_str());
+      status = 1;
+    }
+  }
+  rt.Quit();
+  return status;
+}

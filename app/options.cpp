@@ -1,0 +1,95 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool ParseNumber(const std::string& text, long& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  ParsedOptions r;
+  Options& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* name) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        r.error = std::string(name) + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      const std::string* v = value("--frames");
+      long n = 0;
+      if (!v) return r;
+      if (!ParseNumber(*v, n) || n < 0) {
+        r.error = "--frames needs a whole number of frames, not \"" + *v + "\"";
+        return r;
+      }
+      o.frames = n;
+    } else if (a == "--screenshot") {
+      const std::string* v = value("--screenshot");
+      if (!v) return r;
+      o.screenshot = *v;
+    } else if (a == "--data-dir") {
+      const std::string* v = value("--data-dir");
+      if (!v) return r;
+      o.dataFolder = *v;
+    } else if (a == "--assets") {
+      const std::string* v = value("--assets");
+      if (!v) return r;
+      o.assetsFolder = *v;
+    } else if (a == "--width" || a == "--height") {
+      const std::string* v = value(a.c_str());
+      long n = 0;
+      if (!v) return r;
+      if (!ParseNumber(*v, n) || n < 64 || n > 8192) {
+        r.error = a + " needs a size in pixels between 64 and 8192, not \"" + *v + "\"";
+        return r;
+      }
+      (a == "--width" ? o.width : o.height) = static_cast<int>(n);
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--demo") {
+      o.demo = true;
+    } else if (a == "--check-content") {
+      o.checkContent = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else {
+      r.error = "unknown option \"" + a + "\" (see --help)";
+      return r;
+    }
+  }
+  return r;
+}
+
+std::string HelpText() {
+  return R"(barber: a casual barber game for portrait screens
+
+usage: barber [options]
+  --headless            no window: render off screen (SDL's offscreen driver, software renderer)
+  --frames N            stop after N frames
+  --screenshot FILE     write the last frame as a PNG
+  --data-dir DIR        where saves, the log and analytics go (default: ~/.local/share/barber)
+  --assets DIR          the assets folder (default: the source tree's assets/)
+  --autoplay            a scripted player drags the tools and taps through the level
+  --demo                show the engine's demo scene instead of the game
+  --check-content       validate every asset, print one line per fault, exit non-zero on any
+  --width W --height H  window size in pixels (default 540 x 960)
+  --help                this text
+  --version             the program's version
+)";
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "game/game_setup.h"
+
+#include "engine/core/scene.h"
+#include "game/config/content_check.h"
+#include "game/config/placeholder_templates.h"
+#include "game/scenes/game_scenes.h"
+
+namespace game {
+
+void RegisterGame() {
+  RegisterGameScenes();
+  // Real templates are registered above; stand-ins fill only the names still missing.
+  RegisterPlaceholderTemplates();
+}
+
+void StartGame() { engine::SceneManager::LoadScene(scenes::kGameplaySceneName); }
+
+std::vector<std::string> CheckContent() { return ::CheckContent(); }
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/ui/menu_ui.h"
+
+#include "engine/base/static_registry.h"
+#include "engine/core/input.h"
+#include "engine/ui/event_system.h"
+#include "game/config/player_statistics.h"
+#include "game/framework/game_manager.h"
+#include "game/framework/scene_controller.h"
+
+engine::Event<> MenuUI::MenuHided;
+const bool MenuUI::resetRegistered = engine::StaticRegistry::Register("MenuUI", [] { MenuHided.Clear(); });
+
+namespace {
+constexpr int kPrimaryButton = 0;
+}  // namespace
+
+void MenuUI::Show(std::function<void()> onShowed, std::function<void()> onHided) {
+  const bool wasShown = data.state == QUELM::UI::WindowData::State::Enable;
+  UIWindow::Show(std::move(onShowed), std::move(onHided));
+  if (wasShown || data.state != QUELM::UI::WindowData::State::Enable) return;
+  StartCoroutine(TapRoutine());
+  MenuHided.Add(this, &MenuUI::OnMenuHided);
+}
+
+void MenuUI::Hide() {
+  MenuHided.Remove(this, &MenuUI::OnMenuHided);
+  UIWindow::Hide();
+}
+
+bool MenuUI::IsPointerOverUIObject() const {
+  if (SceneController::metaOpen || engine::EventSystem::IsPointerOverUI()) return true;
+  for (int i = 0; i < engine::Input::touchCount(); ++i) {
+    const engine::Touch touch = engine::Input::GetTouch(i);
+    if (touch.phase == engine::TouchPhase::Began && engine::EventSystem::IsPointerOverUI(touch.position)) return true;
+  }
+  return false;
+}
+
+bool MenuUI::CheckClicked() const {
+  return engine::Input::GetMouseButtonDown(kPrimaryButton) && !IsPointerOverUIObject();
+}
+
+engine::Routine MenuUI::TapRoutine() {
+  // Only the very first level waits for a tap. (The condition is tested only while this window lives.)
+  co_await engine::WaitUntil{[this] { return CheckClicked() || PlayerStatistics::Level() != 0; }};
+  MenuHided();
+  GameManager::playing = true;
+}

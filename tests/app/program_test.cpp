@@ -1,0 +1,111 @@
+// End-to-end runs of the real program: what it prints, writes to its data folder and draws.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr
+};
+
+ProgramRun RunProgram(const std::string& arguments, const std::string& prefix = "") {
+  std::string command = prefix + " " + kProgram + " " + arguments + " 2>&1";
+  ProgramRun r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.output.append(buf.data(), n);
+  int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = fs::temp_directory_path() /
+           ("barber-e2e-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(data);
+  }
+  void TearDown() override { fs::remove_all(data); }
+  std::string DataArg() const { return "--data-dir " + data.string(); }
+  fs::path data;
+};
+
+TEST_F(ProgramTest, HelpListsTheOptionsAndBadOptionsAreRefused) {
+  ProgramRun help = RunProgram("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* option : {"--headless", "--frames", "--screenshot", "--data-dir", "--version"}) {
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
+  }
+  ProgramRun bad = RunProgram("--frames many");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.output.find("--frames"), std::string::npos);
+}
+
+TEST_F(ProgramTest, HeadlessRunStartsTheGameplaySceneAndLogsTheFramework) {
+  ProgramRun r = RunProgram("--headless --frames 60 " + DataArg());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::string log = ReadFile(data / "barber.log");
+  EXPECT_NE(log.find("GameManager initialized"), std::string::npos) << log;
+  EXPECT_NE(log.find("UIController windows loaded"), std::string::npos) << log;
+  EXPECT_EQ(log.find("<color="), std::string::npos) << "markup is stripped in the log file";
+  EXPECT_TRUE(fs::exists(data / "store.sqlite"));
+}
+
+TEST_F(ProgramTest, ADamagedStoreIsReportedAndLeftUntouched) {
+  fs::create_directories(data);
+  const std::string junk = "this is not a database, it is a letter to the player";
+  std::ofstream(data / "store.sqlite", std::ios::binary) << junk;
+  ProgramRun r = RunProgram("--headless --frames 5 " + DataArg());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find((data / "store.sqlite").string()), std::string::npos) << r.output;
+  EXPECT_EQ(ReadFile(data / "store.sqlite"), junk);
+}
+
+TEST_F(ProgramTest, DemoScreenshotIsTheSameWithAndWithoutADisplay) {
+  fs::create_directories(data);
+  fs::path headless = data / "headless.png";
+  ProgramRun r = RunProgram("--demo --headless --frames 120 --screenshot " + headless.string() + " " + DataArg());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::string picture = ReadFile(headless);
+  ASSERT_GT(picture.size(), 1000u);
+  EXPECT_EQ(picture.substr(1, 3), "PNG");
+
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  fs::path windowed = data / "windowed.png";
+  // The X libraries keep a few allocations to the end; they are not the program's leaks.
+  ProgramRun x = RunProgram("--demo --frames 120 --screenshot " + windowed.string() + " " + DataArg(),
+                     "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a");
+  ASSERT_EQ(x.exitCode, 0) << x.output;
+  EXPECT_EQ(ReadFile(windowed), picture);
+}
+
+TEST_F(ProgramTest, ContentCheckPassesOnTheShippedAssets) {
+  ProgramRun r = RunProgram("--check-content");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("no faults"), std::string::npos) << r.output;
+}
+
+}  // namespace
