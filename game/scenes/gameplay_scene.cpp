@@ -92,7 +92,7 @@ W* AddWindow(const std::string& name, WindowData::Type type, engine::Transform* 
   engine::GameObject* object = CreateFullScreenPanel(name, holder, panel);
   auto* window = object->AddComponent<W>();
   window->data.type = type;
-  CreateLabel("Title", object->transform(), title, kTitleFontSize, kTitleOffsetY);
+  if (!title.empty()) CreateLabel("Title", object->transform(), title, kTitleFontSize, kTitleOffsetY);
   return window;
 }
 
@@ -100,7 +100,8 @@ W* AddWindow(const std::string& name, WindowData::Type type, engine::Transform* 
 engine::Transform* BuildWindows() {
   engine::Canvas* canvas = CreateScreenCanvas("Windows", kWindowsCanvasOrder);
   engine::Transform* holder = canvas->transform();
-  AddWindow<GameplayUI>("GameplayUI", WindowData::Type::Ingame, holder, kIngamePanel, "Barber");
+  // The in-level window shows over the customer; the menu's title sits on top of it at first.
+  AddWindow<GameplayUI>("GameplayUI", WindowData::Type::Ingame, holder, kIngamePanel, "");
   auto* menu = AddWindow<MenuUI>("MenuUI", WindowData::Type::MainMenu, holder, kMenuPanel, "Barber Shop");
   // The whole menu is the tap-to-start area: taps anywhere not on a control start the level.
   CreateLabel("StartGameButton", menu->transform(), "Tap to start", kPromptFontSize, kPromptOffsetY);
