@@ -1,0 +1,26 @@
+#pragma once
+// A collider made of a mesh's triangles, both faces solid (rays hit a triangle from either side).
+// Rays report the triangle and the texture coordinate at the hit. For trigger checks the mesh
+// counts as its bounding box, transformed.
+//
+// The mesh is shared: edits to it show in the next query. Blend shapes are not applied.
+#include <memory>
+
+#include "engine/graphics/mesh.h"
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+class MeshCollider final : public Collider {
+ public:
+  const std::shared_ptr<Mesh>& sharedMesh() const { return sharedMesh_; }
+  void sharedMesh(std::shared_ptr<Mesh> mesh) { sharedMesh_ = std::move(mesh); }
+
+  bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit) const override;
+  ColliderVolume WorldVolume() const override;
+
+ private:
+  std::shared_ptr<Mesh> sharedMesh_;
+};
+
+}  // namespace engine
