@@ -10,7 +10,7 @@
 namespace engine {
 
 class Behaviour;
-class Scene;
+struct Scene;
 
 class GameObject final : public Object {
  public:

@@ -59,7 +59,8 @@ class Rigidbody2D final : public Behaviour {
   glm::vec2 position() const;
   float rotation() const;  // degrees
   void AddForce(glm::vec2 force, ForceMode2D mode = ForceMode2D::Force);
-  // Moves the body to the point during the next step, touching what lies on the way.
+  // Moves the body to the point during the next step, touching what lies on the way (a move longer
+  // than the engine's per-step limit of 2 units jumps there instead).
   void MovePosition(glm::vec2 position);
 
   // --- lifecycle

@@ -16,6 +16,8 @@
 #include "engine/platform/sdl_input.h"
 #include "engine/resources/resources.h"
 #include "engine/services/services.h"
+#include "engine/services/ui_ad_presenter.h"
+#include "engine/services/ui_consent_dialog.h"
 #include "engine/store/store.h"
 
 namespace engine {
@@ -61,6 +63,9 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(const RuntimeOptions& options) {
   if (auto s = GraphicsDevice::Open(go); !s) return R::Fail(s.error());
   m.rendering.Install(*m.world);
   m.world->SetInputSource(std::make_shared<SdlInputSource>());
+  // In-game ad and consent overlays; headless runs close them by themselves so they never stick.
+  Services::SetPresenter(UiAdPresenter::Create({.autoCloseAfterCountdown = options.headless}));
+  Services::SetConsent(UiConsentDialog::Create({.autoAccept = options.headless}));
   m.lastFrame = std::chrono::steady_clock::now();
   return rt;
 }

@@ -249,8 +249,13 @@ void World2D::Step(float dt) {
     if (c.pendingImpulse_ != glm::vec2(0.0f)) body->ApplyLinearImpulseToCenter(ToB2(c.pendingImpulse_), true);
     c.pendingForce_ = c.pendingImpulse_ = glm::vec2(0.0f);
     if (c.moveTarget_ && dt > 0.0f) {
-      moves.push_back({body, body->GetLinearVelocity()});
-      body->SetLinearVelocity(ToB2((*c.moveTarget_ - ToGlm(body->GetPosition())) / dt));
+      glm::vec2 travel = *c.moveTarget_ - ToGlm(body->GetPosition());
+      if (glm::length(travel) < b2_maxTranslation) {  // swept: meets what lies on the way
+        moves.push_back({body, body->GetLinearVelocity()});
+        body->SetLinearVelocity(ToB2(travel / dt));
+      } else {  // farther than the engine moves a body in one step: jump
+        body->SetTransform(ToB2(*c.moveTarget_), body->GetAngle());
+      }
       body->SetAwake(true);
     }
     c.moveTarget_.reset();

@@ -286,4 +286,53 @@ TEST_F(Bodies2D, MassChangesHowAForceMovesTheBody) {
   }
 }
 
+TEST_F(Bodies2D, CollidersOnChildrenMoveWithTheParentsBody) {
+  Ground();
+  auto* parent = GameObject::Create("Cart");
+  parent->transform()->position({0.0f, 3.0f, 0.0f});
+  auto* rb = parent->AddComponent<Rigidbody2D>();
+  rb->freezeRotation(true);
+  auto* wheel = GameObject::Create("Wheel", parent->transform());
+  wheel->transform()->localPosition({1.0f, -1.0f, 0.0f});
+  wheel->AddComponent<CircleCollider2D>()->radius(0.5f);
+  Record(wheel, log);
+  world.StepSeconds(2.0f);
+  EXPECT_NEAR(parent->transform()->position().y, 1.5f, kRestTolerance);  // the wheel rests on the ground
+  EXPECT_NEAR(wheel->transform()->position().x, 1.0f, 1e-3f);
+  EXPECT_EQ(log.Count("Wheel: collision enter Ground"), 1);
+  EXPECT_EQ(wheel->GetComponent<CircleCollider2D>()->attachedRigidbody(), rb);
+}
+
+TEST_F(Bodies2D, AKinematicBodyMovedByMovePositionArrivesInOneStep) {
+  for (glm::vec2 target : {glm::vec2(0.5f, 0.2f), glm::vec2(4.0f, 1.0f)}) {  // swept, and too far to sweep
+    testing_support::TestWorld w;
+    auto* paddle = GameObject::Create("Paddle");
+    paddle->AddComponent<BoxCollider2D>();
+    auto* rb = paddle->AddComponent<Rigidbody2D>();
+    rb->isKinematic(true);
+    w.Step(3);
+    rb->MovePosition(target);
+    w.Step(2);  // at least one fixed step
+    EXPECT_NEAR(paddle->transform()->position().x, target.x, 1e-4f);
+    EXPECT_NEAR(paddle->transform()->position().y, target.y, 1e-4f);
+    EXPECT_EQ(rb->velocity(), glm::vec2(0.0f));
+  }
+}
+
+TEST_F(Bodies2D, ACallbackMayDisableWhatItTouches) {
+  struct Vanish : engine::Behaviour {
+    void OnCollisionEnter2D(const engine::Collision2D&) override { GetComponent<BoxCollider2D>()->enabled(false); }
+  };
+  auto* ground = Ground();
+  Record(ground, log);
+  ground->AddComponent<Vanish>();
+  auto* ball = Ball("Ball", {0.0f, 1.0f});
+  Record(ball, log);
+  world.StepSeconds(1.5f);
+  // The exit waits for the enter to reach both sides.
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"Ground: collision enter Ball", "Ball: collision enter Ground",
+                                                 "Ground: collision exit Ball", "Ball: collision exit Ground"}));
+  EXPECT_LT(ball->transform()->position().y, -2.0f);
+}
+
 }  // namespace
