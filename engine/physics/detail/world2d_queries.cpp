@@ -60,7 +60,7 @@ std::vector<Collider2D*> CollidersOf(const std::vector<b2Fixture*>& fixtures, bo
   std::sort(records.begin(), records.end(),
             [](const ColliderRecord* a, const ColliderRecord* b) { return a->order < b->order; });
   records.erase(std::unique(records.begin(), records.end()), records.end());
-  if (firstOnly && records.size() > 1) records.resize(1);
+  if (firstOnly && records.size() > 1) records.erase(records.begin() + 1, records.end());
   std::vector<Collider2D*> out;
   for (ColliderRecord* r : records) out.push_back(r->component);
   return out;
