@@ -3,12 +3,16 @@
 #include "engine/core/scene.h"
 #include "game/config/content_check.h"
 #include "game/config/placeholder_templates.h"
+#include "game/mechanics/hair_composers.h"
+#include "game/scenes/character_template.h"
 #include "game/scenes/game_scenes.h"
 
 namespace game {
 
 void RegisterGame() {
   RegisterGameScenes();
+  character_template::RegisterCharacterTemplates();
+  RegisterHairComposers();
   // Real templates are registered above; stand-ins fill only the names still missing.
   RegisterPlaceholderTemplates();
 }

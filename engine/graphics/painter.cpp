@@ -202,37 +202,35 @@ void Painter::Draw(const DrawItem& item) {
   int texW = 0, texH = 0;
   if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
 
-  // SDL's software triangles sample textures coarsely (whole texels scaled by size - 1), so
-  // rectangles go through exact blits; everything else goes through SDL_RenderGeometry.
-  std::vector<int> pending;
-  auto flushTriangles = [&] {
-    if (pending.empty()) return;
+  // SDL's software triangles sample textures coarsely (whole texels scaled by size - 1), so an
+  // item made only of rectangles goes through exact blits; any other item goes through
+  // SDL_RenderGeometry whole, since blits and triangles round their edges differently and would
+  // leave seams where they meet inside one mesh.
+  std::vector<Blit> blits;
+  for (size_t t = 0; t + 1 < triangles; t += 2) {
+    const int* c = &indices[t * kTriangleCorners];
+    const int corner[6] = {c[0], c[1], c[2], c[3], c[4], c[5]};
+    Blit blit;
+    if (!AsBlit(vertices, corner, blit)) break;
+    blits.push_back(blit);
+  }
+  if (triangles % 2 == 0 && blits.size() * 2 == triangles) {
+    for (const Blit& blit : blits) DrawBlit(renderer, blit, texture, texW, texH);
+    triangles_ += static_cast<int>(triangles);
+    drew_ = true;
+    return;
+  }
+  indices.resize(triangles * kTriangleCorners);
+  if (!indices.empty()) {
     if (texture) {
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
     }
-    if (SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), pending.data(),
-                           static_cast<int>(pending.size())) != 0) {
+    if (SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size())) != 0) {
       Log::Error(std::string("painter: ") + SDL_GetError());
     }
-    pending.clear();
-  };
-  for (size_t t = 0; t < triangles;) {
-    Blit blit;
-    if (t + 1 < triangles) {
-      const int* c = &indices[t * kTriangleCorners];
-      const int corner[6] = {c[0], c[1], c[2], c[3], c[4], c[5]};
-      if (AsBlit(vertices, corner, blit)) {
-        flushTriangles();
-        DrawBlit(renderer, blit, texture, texW, texH);
-        t += 2;
-        continue;
-      }
-    }
-    for (int k = 0; k < kTriangleCorners; ++k) pending.push_back(indices[t * kTriangleCorners + k]);
-    ++t;
   }
-  flushTriangles();
   triangles_ += static_cast<int>(triangles);
   drew_ = true;
 }

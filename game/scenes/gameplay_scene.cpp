@@ -16,6 +16,7 @@
 #include "game/level/level_builder.h"
 #include "game/level/scene_level.h"
 #include "game/level/scene_player.h"
+#include "game/scenes/layers.h"
 #include "game/scenes/ui_content.h"
 #include "game/ui/gameplay_ui.h"
 #include "game/ui/menu_ui.h"
@@ -81,6 +82,7 @@ void BuildCameras() {
   cameraObject->tag(engine::Camera::kMainCameraTag);
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->backgroundColor(kGameplayBackground);
+  camera->cullingMask(layers::kGameplayCameraMask);  // not the trail, matching area or order rig
 
   auto* cameras = engine::GameObject::Create("Cameras")->AddComponent<CamerasManagment>();
   cameras->Cameras = {camera};

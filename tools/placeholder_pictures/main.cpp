@@ -1,7 +1,6 @@
-// Writes the stand-in pictures under the assets folder from picture_descriptions.cpp:
-//   Hair/<Style>/mainTexture.png, OrderedHair.png   hair on a transparent background
-//   Hair/<Style>/Starting_32.png, Matching.png      32-pixel versions on opaque white (no hair)
-//   Icons/Accessories/*.png, Beards/*.png
+// Writes the stand-in accessory icons under the assets folder from picture_descriptions.cpp:
+//   Icons/Accessories/*.png
+// (Hair, ordered looks, their small pictures and beards are baked by tools/hair_baker.)
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -35,24 +34,10 @@ bool Save(const std::filesystem::path& root, const std::string& resourcePath, co
   return saved.ok();
 }
 
-Coverage Of(const HairShape& shape) {
-  return [shape](float x, float y) { return shape.Contains(x, y); };
-}
-
 Coverage Disc(float radius) {
   return [radius](float x, float y) {
     const float dx = x - 0.5f, dy = y - 0.5f;
     return dx * dx + dy * dy <= radius * radius;
-  };
-}
-
-// A beard: the lower half of a disc around the chin, hollow where the mouth is.
-Coverage Beard(float radius) {
-  return [radius](float x, float y) {
-    const float dx = x - 0.5f, dy = y - 0.6f;
-    const float d2 = dx * dx + dy * dy;
-    const float mouth = radius * 0.35f;
-    return y < 0.6f && d2 <= radius * radius && d2 >= mouth * mouth;
   };
 }
 
@@ -61,20 +46,10 @@ Coverage Beard(float radius) {
 int main(int argc, char** argv) {
   const std::filesystem::path root = argc > 1 ? argv[1] : BARBER_ASSETS_DIR;
   const engine::Color clear = engine::Color::clear();
-  const engine::Color white = engine::Color::white();
   bool ok = true;
 
-  for (const auto& style : HairStyles()) {
-    const std::string folder = "Hair/" + style.folder + "/";
-    ok &= Save(root, folder + "mainTexture", *Draw(kHairPictureSize, Of(style.before), style.color, clear));
-    ok &= Save(root, folder + "OrderedHair", *Draw(kHairPictureSize, Of(style.ordered), style.color, clear));
-    ok &= Save(root, folder + "Starting_32", *Draw(kSmallPictureSize, Of(style.before), style.color, white));
-    ok &= Save(root, folder + "Matching", *Draw(kSmallPictureSize, Of(style.ordered), style.color, white));
-  }
   for (const auto& icon : AccessoryIcons())
     ok &= Save(root, icon.path, *Draw(kIconSize, Disc(icon.radius), icon.color, clear));
-  for (const auto& beard : Beards())
-    ok &= Save(root, beard.path, *Draw(kBeardSize, Beard(beard.radius), beard.color, clear));
 
   std::printf("%s pictures under %s\n", ok ? "wrote the" : "failed to write some", root.string().c_str());
   return ok ? 0 : 1;

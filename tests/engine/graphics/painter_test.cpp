@@ -107,3 +107,28 @@ TEST_F(PainterTest, ItemsIndexingMissingVerticesAreRefused) {
   EXPECT_EQ(paint.triangleCount(), 0);
   EXPECT_TRUE(world.log().Contains("indexes a vertex it does not have"));
 }
+
+// One mesh whose lower cells are rectangles and whose upper cells are slanted: the whole item is
+// drawn the same way, so no seam opens where the two kinds of cell meet.
+TEST_F(PainterTest, AMeshOfRectangleAndSlantedCellsLeavesNoSeamBetweenThem) {
+  const float edges[] = {4.0f, 12.0f, 20.0f, 28.0f};
+  for (float shared : {12.3f, 12.5f, 12.7f}) {
+    DrawItem item;
+    auto vertex = [&](float x, float y) {
+      item.vertices.push_back({{x, y, 0.0f}, Red(), {0.0f, 0.0f}});
+      return static_cast<uint32_t>(item.vertices.size() - 1);
+    };
+    for (int cell = 0; cell + 1 < 4; ++cell) {
+      const float x0 = edges[cell], x1 = edges[cell + 1];
+      const uint32_t a = vertex(x0, 2.0f), b = vertex(x1, 2.0f), c = vertex(x0, shared), d = vertex(x1, shared);
+      const uint32_t e = vertex(x0 - 1.0f, 24.0f), f = vertex(x1 + 1.0f, 24.0f);  // slanted above
+      item.indices.insert(item.indices.end(), {a, b, d, a, d, c, c, d, f, c, f, e});
+    }
+    Painter paint(target);
+    paint.Clear(Color::white());
+    paint.Draw(item);
+    const Texture2D& picture = target->ReadBack();
+    for (int x = 5; x < 27; ++x)
+      for (int y = 10; y < 15; ++y) EXPECT_EQ(picture.GetPixel32(x, y), Red()) << x << ", " << y << " at " << shared;
+  }
+}

@@ -130,7 +130,7 @@ const BrokenCase kBrokenCases[] = {
      "Starting_32"},
     {"PictureSizesDiffer",
      [](const fs::path& r) {
-       EditJson(r / "Materials/Hair/Bob.json", [](Json& j) { j["textures"]["OrderedHair"] = "Hair/Bob/Matching"; });
+       EditJson(r / "Materials/Hair/Bob.json", [](Json& j) { j["textures"]["OrderedHair"] = "Hair/Bob/Starting_32"; });
      },
      "Bob.json: mainTexture is 256x256 but OrderedHair is 32x32"},
     {"StartingPictureNot32",

@@ -1,0 +1,158 @@
+#include "game/mechanics/hair_composers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/texture2d.h"
+
+namespace {
+
+using engine::Color32;
+using engine::Composition;
+using engine::Material;
+using engine::RectInt;
+using engine::Texture2D;
+
+constexpr uint8_t kFull = 255;
+constexpr Color32 kTransparent{0, 0, 0, 0};
+constexpr Color32 kWhite = Color32::white();
+
+// Rec. 601 luma weights: how bright a hair texel looks.
+constexpr float kLumaR = 0.299f, kLumaG = 0.587f, kLumaB = 0.114f;
+// The darkest shade a dye keeps: black hair dyed red still reads as red.
+constexpr float kDyeFloor = 0.4f;
+
+bool IsWhite(Color32 c) { return c.r == kFull && c.g == kFull && c.b == kFull && c.a == kFull; }
+
+// --- the three texel rules: what one output texel is, from the hair, the mask and the frozen cut
+
+Color32 HairRule(Color32 hair, Color32 mask, Color32 /*zone*/) { return IsWhite(mask) ? hair : kTransparent; }
+
+Color32 PaintRule(Color32 hair, Color32 mask, Color32 zone) {
+  if (!IsWhite(zone)) return kTransparent;  // cut before the colour stage
+  return IsWhite(mask) ? hair : HairComposers::Dye(hair, mask);
+}
+
+Color32 ExtensionRule(Color32 hair, Color32 mask, Color32 /*zone*/) { return IsWhite(mask) ? kTransparent : hair; }
+
+using TexelRule = Color32 (*)(Color32 hair, Color32 mask, Color32 zone);
+
+// --- reading textures
+
+// The CPU pixels of a texture property (a render texture's read-back); null when unset.
+const Texture2D* PixelsOf(const std::shared_ptr<engine::Texture>& texture) {
+  if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
+  if (auto* picture = dynamic_cast<const Texture2D*>(texture.get())) return picture;
+  if (auto* target = dynamic_cast<const engine::RenderTexture*>(texture.get())) return &target->ReadBack();
+  return nullptr;
+}
+
+// Reads a picture at the normalised position of every output texel: texel i of n reads pixel
+// floor((i + 0.5) * size / n) of the source. A missing picture reads as white everywhere.
+class Lookup {
+ public:
+  Lookup(const Texture2D* source, int outWidth, int outHeight) : source_(source) {
+    if (!source_) return;
+    columns_ = SourceIndices(outWidth, source_->width());
+    rows_ = SourceIndices(outHeight, source_->height());
+  }
+
+  Color32 At(int x, int y) const { return source_ ? source_->GetPixel32(columns_[x], rows_[y]) : kWhite; }
+
+  // The output texels that read a pixel of `changed` (a rectangle of source pixels).
+  RectInt Covering(const RectInt& changed) const {
+    if (!source_ || changed.empty()) return {};
+    auto [x0, x1] = Span(columns_, changed.x, changed.xMax());
+    auto [y0, y1] = Span(rows_, changed.y, changed.yMax());
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+
+ private:
+  static std::vector<int> SourceIndices(int outSize, int sourceSize) {
+    std::vector<int> indices(static_cast<size_t>(outSize));
+    for (int i = 0; i < outSize; ++i)
+      indices[i] =
+          static_cast<int>((static_cast<int64_t>(2 * i + 1) * sourceSize) / (2 * static_cast<int64_t>(outSize)));
+    return indices;
+  }
+  // Output indices [first, last) whose source index lies in [lo, hi); the indices never decrease.
+  static std::pair<int, int> Span(const std::vector<int>& indices, int lo, int hi) {
+    auto first = std::lower_bound(indices.begin(), indices.end(), lo);
+    auto last = std::lower_bound(first, indices.end(), hi);
+    return {static_cast<int>(first - indices.begin()), static_cast<int>(last - indices.begin())};
+  }
+
+  const Texture2D* source_;
+  std::vector<int> columns_, rows_;
+};
+
+// What a composer remembers about one material between runs.
+struct ComposerState {
+  bool reportedMissingHair = false;
+};
+
+// The output texels that a change of `property` since the last run affects.
+RectInt ChangedTexels(const Composition& run, const char* property, const Lookup& lookup) {
+  const Composition::TextureChange* change = run.Find(property);
+  return change ? lookup.Covering(change->changed) : RectInt{};
+}
+
+void Compose(const Material& material, Texture2D& out, Composition& run, const char* composerName, TexelRule rule,
+             bool readsTrimmedZone) {
+  ComposerState& state = run.State<ComposerState>();
+  const Texture2D* hair = PixelsOf(material.mainTexture());
+  if (!hair) {
+    if (!state.reportedMissingHair)
+      engine::Log::Warning("material '" + material.name + "' (" + composerName +
+                           "): no \"mainTexture\" to draw, so no hair is shown");
+    state.reportedMissingHair = true;
+    out.Fill(kTransparent);
+    return;
+  }
+  state.reportedMissingHair = false;
+
+  const int width = hair->width(), height = hair->height();
+  bool full = run.full || run.Changed(Material::kMainTexture);
+  if (out.width() != width || out.height() != height || out.format() != engine::TextureFormat::RGBA32) {
+    out.Reinitialize(width, height, engine::TextureFormat::RGBA32);
+    full = true;
+  }
+
+  const Lookup mask(PixelsOf(material.GetTexture(HairComposers::kCutMask)), width, height);
+  const Lookup zone(readsTrimmedZone ? PixelsOf(material.GetTexture(HairComposers::kTrimmedZone)) : nullptr, width,
+                    height);
+  RectInt area = full ? out.pixelRect() : ChangedTexels(run, HairComposers::kCutMask, mask);
+  if (!full && readsTrimmedZone) area = area.Union(ChangedTexels(run, HairComposers::kTrimmedZone, zone));
+
+  for (int y = area.y; y < area.yMax(); ++y)
+    for (int x = area.x; x < area.xMax(); ++x)
+      out.SetPixel(x, y, rule(hair->GetPixel32(x, y), mask.At(x, y), zone.At(x, y)));
+}
+
+void Register(const char* name, TexelRule rule, bool readsTrimmedZone) {
+  engine::MaterialComposers::Register(
+      name, [name, rule, readsTrimmedZone](const Material& material, Texture2D& out, Composition& run) {
+        Compose(material, out, run, name, rule, readsTrimmedZone);
+      });
+}
+
+}  // namespace
+
+Color32 HairComposers::Dye(Color32 hair, Color32 dye) {
+  const float luminance = (kLumaR * hair.r + kLumaG * hair.g + kLumaB * hair.b) / kFull;
+  const float shade = kDyeFloor + (1.0f - kDyeFloor) * std::sqrt(std::clamp(luminance, 0.0f, 1.0f));
+  auto channel = [shade](uint8_t value) { return static_cast<uint8_t>(std::lround(value * shade)); };
+  return {channel(dye.r), channel(dye.g), channel(dye.b), hair.a};
+}
+
+void RegisterHairComposers() {
+  Register(HairComposers::kHair, HairRule, false);
+  Register(HairComposers::kPaint, PaintRule, true);
+  Register(HairComposers::kExtension, ExtensionRule, false);
+}

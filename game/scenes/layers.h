@@ -1,0 +1,44 @@
+#pragma once
+// Every layer number the game uses, and who uses it. Cameras choose what they draw by these
+// numbers (culling masks) and ray casts choose what they hit (layer masks).
+//
+// Warning: layer numbers are coupled to the scene builders (the objects they put on a layer) and
+// to every camera mask and ray mask built from them; change a number here and nowhere else.
+#include <cstdint>
+
+#include "engine/physics/layer_mask.h"
+
+namespace layers {
+
+// --- the numbers
+// Everything ordinary: the customer's body and blanket, accessories, masks, the barbershop.
+// The gameplay camera draws it.
+inline constexpr int kDefault = 0;
+// The customer's head mesh and its face features. The gameplay camera draws it; the tool's depth
+// probes cast against it (Character::headLayer, ModelRotateHandler::headLayer).
+inline constexpr int kHead = 8;
+// The hair quad in front of the head (Character::hairRenderer). The gameplay camera draws it.
+inline constexpr int kHair = 9;
+// The matching-area mesh (Character::MatchingRenderer): the same hair, probed by the trail
+// (TrailControll::matchingAreaLayer) and drawn by the small picture cameras of the evaluation and
+// by the customer's render-texture camera. The gameplay camera does not draw it.
+inline constexpr int kMatchingArea = 10;
+// Trail particles: drawn into the cut mask by the customer's core camera, and by nothing else.
+inline constexpr int kTrail = 11;
+// The order mesh and the ordered haircut on it: drawn by the customer's order camera only.
+inline constexpr int kOrder = 12;
+// The ordered look as a flat picture (Character::_orderSprite): for the evaluation's camera of
+// the ordered picture; no camera of the customer draws it.
+inline constexpr int kOrderSprite = 13;
+
+// --- masks
+constexpr uint32_t Bit(int layer) { return 1u << static_cast<uint32_t>(layer); }
+// What the player sees of the customer.
+inline constexpr uint32_t kGameplayCameraMask = Bit(kDefault) | Bit(kHead) | Bit(kHair);
+inline constexpr uint32_t kCoreCameraMask = Bit(kTrail);
+inline constexpr uint32_t kOrderCameraMask = Bit(kOrder);
+inline constexpr uint32_t kRenderTextureCameraMask = Bit(kMatchingArea);
+inline constexpr engine::LayerMask kHeadMask = engine::LayerMask::Of({kHead});
+inline constexpr engine::LayerMask kMatchingAreaMask = engine::LayerMask::Of({kMatchingArea});
+
+}  // namespace layers
