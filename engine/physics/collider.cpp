@@ -16,8 +16,17 @@ namespace {
 // Direction components smaller than this run parallel to a box face.
 constexpr float kParallelDirection = 1e-12f;
 
-// A box of the given local centre and size under a world matrix, as an oriented box.
-ColliderVolume OrientedBox(const glm::mat4& world, glm::vec3 center, glm::vec3 size) {
+void SetStartInside(RaycastHit& hit, const Collider& collider, glm::vec3 origin, glm::vec3 dir) {
+  hit = RaycastHit{};
+  hit.collider = const_cast<Collider*>(&collider);
+  hit.point = origin;
+  hit.normal = -dir;
+  hit.distance = 0.0f;
+}
+
+}  // namespace
+
+ColliderVolume ColliderVolume::OrientedBox(const glm::mat4& world, glm::vec3 center, glm::vec3 size) {
   ColliderVolume v;
   v.kind = ColliderVolume::Kind::Box;
   v.center = glm::vec3(world * glm::vec4(center, 1.0f));
@@ -31,16 +40,6 @@ ColliderVolume OrientedBox(const glm::mat4& world, glm::vec3 center, glm::vec3 s
   }
   return v;
 }
-
-void SetStartInside(RaycastHit& hit, const Collider& collider, glm::vec3 origin, glm::vec3 dir) {
-  hit = RaycastHit{};
-  hit.collider = const_cast<Collider*>(&collider);
-  hit.point = origin;
-  hit.normal = -dir;
-  hit.distance = 0.0f;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- Collider
 
@@ -83,7 +82,7 @@ void Collider::OnDisable() {
 // ---------------------------------------------------------------- BoxCollider
 
 ColliderVolume BoxCollider::WorldVolume() const {
-  return OrientedBox(transform()->localToWorldMatrix(), center_, size_);
+  return ColliderVolume::OrientedBox(transform()->localToWorldMatrix(), center_, size_);
 }
 
 bool BoxCollider::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit) const {

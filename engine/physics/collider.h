@@ -29,6 +29,9 @@ struct ColliderVolume {
   glm::mat3 axes{1.0f};         // box: unit axes as columns
   glm::vec3 halfExtents{0.0f};  // box
   float radius = 0.0f;          // sphere
+
+  // A box of the given local centre and size under a world matrix, as an oriented box.
+  static ColliderVolume OrientedBox(const glm::mat4& world, glm::vec3 center, glm::vec3 size);
 };
 
 class Collider : public Behaviour {

@@ -13,20 +13,8 @@ constexpr float kEdgeOnTolerance = 1e-7f;
 }  // namespace
 
 ColliderVolume MeshCollider::WorldVolume() const {
-  glm::mat4 world = transform()->localToWorldMatrix();
-  ColliderVolume v;
-  v.kind = ColliderVolume::Kind::Box;
   Bounds local = sharedMesh_ ? sharedMesh_->bounds() : Bounds{};
-  v.center = glm::vec3(world * glm::vec4(local.center(), 1.0f));
-  for (int i = 0; i < 3; ++i) {
-    glm::vec3 column(world[i]);
-    float length = glm::length(column);
-    glm::vec3 unit(0.0f);
-    unit[i] = 1.0f;
-    v.axes[i] = length > 0.0f ? column / length : unit;
-    v.halfExtents[i] = local.size()[i] * 0.5f * length;
-  }
-  return v;
+  return ColliderVolume::OrientedBox(transform()->localToWorldMatrix(), local.center(), local.size());
 }
 
 bool MeshCollider::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit) const {

@@ -115,11 +115,7 @@ void EventSystem::Release(const PointerEventData& event) {
   if (dragging_) {
     if (auto* h = As<IEndDragHandler>(dragTarget_)) h->OnEndDrag(up);
   }
-  held_ = false;
-  dragging_ = false;
-  downTarget_.reset();
-  clickTarget_.reset();
-  dragTarget_.reset();
+  ResetPress();
 }
 
 // A press in progress ends without a click (a new press, or the event system going away).
@@ -133,6 +129,10 @@ void EventSystem::CancelPress() {
       if (auto* h = As<IEndDragHandler>(dragTarget_)) h->OnEndDrag(up);
     }
   }
+  ResetPress();
+}
+
+void EventSystem::ResetPress() {
   held_ = false;
   dragging_ = false;
   downTarget_.reset();

@@ -53,6 +53,7 @@ class EventSystem : public Behaviour {
   void Move(PointerEventData& event);
   void Release(const PointerEventData& event);
   void CancelPress();
+  void ResetPress();  // forgets the press in progress
 
   Ref<GameObject> pressed_;     // the hit object
   Ref<Component> downTarget_;   // IPointerDownHandler / IPointerUpHandler
