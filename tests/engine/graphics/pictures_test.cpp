@@ -1,4 +1,6 @@
 // Pictures by resource path: cached loads and errors that name the file.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +19,7 @@ namespace {
 class PicturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / "barber_graphics_pictures";
+    root = std::filesystem::temp_directory_path() / ("barber_graphics_pictures_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Hair");
     previousRoot = Resources::Root();

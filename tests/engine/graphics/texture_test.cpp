@@ -1,4 +1,6 @@
 // Texture2D pixels, read-back of render targets, PNG files and GPU copies across devices.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +22,7 @@ class TextureTest : public ::testing::Test {
   testing_support::TestWorld world;
 
   std::string TempFile(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "barber_graphics_tests";
+    auto dir = std::filesystem::temp_directory_path() / ("barber_graphics_tests_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return (dir / name).string();
   }
