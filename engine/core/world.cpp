@@ -40,6 +40,13 @@ World::~World() {
   }
   routines_.clear();
   objects_.clear();
+  // Systems hear of the end last; one installed in two slots hears once.
+  std::vector<FrameSystem*> systems;
+  for (FrameSystem*& slot : systems_) {
+    if (slot && std::find(systems.begin(), systems.end(), slot) == systems.end()) systems.push_back(slot);
+    slot = nullptr;
+  }
+  for (FrameSystem* system : systems) system->OnWorldDestroyed(*this);
   g_current = saved == this ? previous_ : saved;
 }
 

@@ -27,6 +27,8 @@
 
 namespace engine {
 
+class World;
+
 class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
@@ -35,6 +37,9 @@ class FrameSystem {
   virtual void Render() {}
   // Called when an object is about to be freed (its handle is still valid).
   virtual void OnObjectDestroyed(Object& /*object*/) {}
+  // Called once when the world that holds this system is being destroyed, after its objects are
+  // gone and after the system has been taken out of its slot; the system may delete itself here.
+  virtual void OnWorldDestroyed(World& /*world*/) {}
 };
 
 enum class FrameSlot { Physics, Tweens, Render, Audio, Count };

@@ -45,8 +45,8 @@ TweenManager& TweenManager::ForCurrentWorld() {
   (void)kRegistered;
   if (TweenManager* existing = Current()) return *existing;
   World& world = World::Current();
-  // A manager recorded for this address that the slot does not hold belongs to a world that is
-  // gone (this one was made where it was) or was taken out of the slot: it is never ticked again.
+  // A manager recorded for this world that the slot does not hold was taken out of the slot: it
+  // is never ticked again.
   std::erase_if(TweenManagerRegistry::Managers(), [&](const auto& m) { return m->world_ == &world; });
   if (world.GetSystem(FrameSlot::Tweens)) {
     Log::Warning("the world's tween slot held another system; a tween manager replaces it");
@@ -58,6 +58,15 @@ TweenManager& TweenManager::ForCurrentWorld() {
 }
 
 uint64_t TweenManager::NextId() { return ++g_lastId; }
+
+size_t TweenManager::ManagerCount() { return TweenManagerRegistry::Managers().size(); }
+
+void TweenManager::OnWorldDestroyed(World& world) {
+  if (&world != world_) return;
+  DropAll();
+  // Frees this manager: nothing of it may be touched after the erase.
+  std::erase_if(TweenManagerRegistry::Managers(), [this](const auto& m) { return m.get() == this; });
+}
 
 // ---------------------------------------------------------------- frame
 

@@ -9,9 +9,8 @@
 //   never names a new tween. Handles are looked up in the current world's manager.
 // - Installation. The first tween made in a world installs that world's manager into its Tweens
 //   slot (World::Current()), unless the slot already holds it. There is one manager per world; a
-//   manager is only ever ticked by the world it was installed in, and a manager left behind by a
-//   world that is gone is dropped, tweens and all, without running their callbacks, when a new
-//   world at the same address makes its first tween. Managers live in a static list until then.
+//   manager is only ever ticked by the world it was installed in. When that world is destroyed the
+//   manager goes with it, tweens and all, without running their callbacks.
 // - Targets. A tween may name a target. When the target is an engine::Object, its handle is kept:
 //   once the object is destroyed the tween is killed on the next tick, before its setter can run
 //   again (OnKill still runs; its other callbacks do not). A tween inside a sequence whose target
@@ -44,8 +43,12 @@ class TweenManager final : public FrameSystem {
   // Null when there is no current world or it has no manager yet.
   static TweenManager* Current();
 
+  // How many managers exist (one per world that has made a tween).
+  static size_t ManagerCount();
+
   // --- frame
   void Tick(float dt, float unscaledDt) override;
+  void OnWorldDestroyed(World& world) override;
 
   // --- tweens (the handles use these)
   // Takes ownership; the tween first plays on the next tick of this manager.
