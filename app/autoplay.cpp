@@ -38,7 +38,7 @@ class AutoplayInput final : public engine::InputSource {
     if (frame.held || frame.released) {
       engine::Touch touch;
       touch.position = frame.pointer;
-      touch.phase = frame.pressed ? engine::TouchPhase::Began
+      touch.phase = frame.pressed    ? engine::TouchPhase::Began
                     : frame.released ? engine::TouchPhase::Ended
                                      : engine::TouchPhase::Moved;
       frame.touches.push_back(touch);

@@ -29,9 +29,9 @@ constexpr engine::Color kChequerB{0.98f, 0.93f, 0.80f, 1.0f};
 constexpr engine::Color kBall{0.85f, 0.20f, 0.30f, 1.0f};
 constexpr engine::Color kButtonIdle{0.20f, 0.55f, 0.35f, 1.0f};
 constexpr engine::Color kButtonPressed{0.90f, 0.75f, 0.20f, 1.0f};
-constexpr float kCameraSize = 8.0f;      // half the view height in world units
-constexpr int kChequerPixels = 64;       // texture size
-constexpr int kChequerCell = 8;          // pixels per chequer cell
+constexpr float kCameraSize = 8.0f;  // half the view height in world units
+constexpr int kChequerPixels = 64;   // texture size
+constexpr int kChequerCell = 8;      // pixels per chequer cell
 constexpr float kBallStartHeight = 6.0f;
 constexpr float kFloorHeight = -4.0f;
 

@@ -16,7 +16,9 @@ void Behaviour::enabled(bool value) {
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
 
-RoutineHandle Behaviour::StartCoroutine(Routine routine) { return World::Current().StartRoutine(this, std::move(routine)); }
+RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+  return World::Current().StartRoutine(this, std::move(routine));
+}
 
 void Behaviour::StopCoroutine(RoutineHandle handle) { World::Current().StopRoutine(handle); }
 

@@ -38,7 +38,7 @@ class ScriptedInput final : public InputSource {
   void Press(glm::vec2 at);
   void MoveTo(glm::vec2 at);  // while held: a drag step
   void Release();
-  void Idle();                // a frame with no change
+  void Idle();  // a frame with no change
   void Touches(std::vector<Touch> touches);
   void Poll(InputFrame& frame, const InputFrame& previous) override;
   bool Pending() const { return !steps_.empty(); }

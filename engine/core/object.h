@@ -46,7 +46,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT
+  Ref(std::nullptr_t) {}           // NOLINT
   Ref(T* object) : ptr_(object) {  // NOLINT: a raw pointer converts at the point of storing
     if (object) handle_ = static_cast<const Object*>(object)->handle();
   }

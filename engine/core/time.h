@@ -11,8 +11,8 @@ class Time {
   static float deltaTime();
   static float unscaledDeltaTime();
   static float fixedDeltaTime();
-  static double time();           // scaled seconds since the world started
-  static double unscaledTime();   // real seconds since the world started
+  static double time();          // scaled seconds since the world started
+  static double unscaledTime();  // real seconds since the world started
   static float timeScale();
   static void timeScale(float scale);
   static int64_t frameCount();

@@ -29,9 +29,7 @@ void Transform::position(const glm::vec3& p) {
 
 glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void Transform::rotation(const glm::quat& q) {
-  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
-}
+void Transform::rotation(const glm::quat& q) { localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q; }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 void Transform::eulerAngles(const glm::vec3& d) { rotation(glm::quat(glm::radians(d))); }

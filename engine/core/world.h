@@ -175,7 +175,7 @@ class World {
   bool quitting_ = false;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-  std::vector<Behaviour*> behaviours_;                 // creation order; freed at destruction
+  std::vector<Behaviour*> behaviours_;                // creation order; freed at destruction
   std::vector<Handle> marked_;
   std::vector<Behaviour*> pendingAwake_;
   int buildDepth_ = 0;

@@ -85,7 +85,8 @@ Status GraphicsDevice::Open(const GraphicsDeviceOptions& options) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Status::Fail(SdlError("graphics device: SDL video"));
     impl->videoStarted = true;
-    Uint32 flags = options.window == WindowMode::Visible ? (SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE) : SDL_WINDOW_HIDDEN;
+    Uint32 flags =
+        options.window == WindowMode::Visible ? (SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE) : SDL_WINDOW_HIDDEN;
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                     impl->width, impl->height, flags);
     if (!impl->window) return Status::Fail(SdlError("graphics device: no window"));

@@ -25,9 +25,9 @@ class Mesh {
  public:
   std::string name;
   std::vector<glm::vec3> vertices;
-  std::vector<glm::vec2> uv;       // one per vertex, or empty
-  std::vector<Color> colors;       // one per vertex, or empty
-  std::vector<uint32_t> triangles; // three indices per triangle
+  std::vector<glm::vec2> uv;        // one per vertex, or empty
+  std::vector<Color> colors;        // one per vertex, or empty
+  std::vector<uint32_t> triangles;  // three indices per triangle
   std::vector<BlendShape> blendShapes;
 
   int blendShapeCount() const { return static_cast<int>(blendShapes.size()); }

@@ -41,7 +41,7 @@ void SdlInputSource::Poll(InputFrame& frame, const InputFrame& previous) {
   // Ended touches were reported last frame.
   for (auto it = s.fingers.begin(); it != s.fingers.end();) {
     it = (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) ? s.fingers.erase(it)
-                                                                                              : std::next(it);
+                                                                                             : std::next(it);
   }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

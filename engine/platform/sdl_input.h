@@ -19,6 +19,4 @@ class SdlInputSource final : public InputSource {
   std::unique_ptr<State> state_;
 };
 
-
-
 }  // namespace engine

@@ -54,7 +54,6 @@ std::string Describe(AdKind kind, const std::string& placement) {
 
 }  // namespace
 
-
 // ---------------------------------------------------------------- overlay of one ad
 
 int AdOverlay::secondsLeft() const {

@@ -112,5 +112,4 @@ class UiAdPresenter final : public AdPresenter, public std::enable_shared_from_t
   std::deque<PendingAd> waiting_;
 };
 
-
 }  // namespace engine

@@ -14,7 +14,6 @@ class Text;
 
 namespace ui_overlay {
 
-
 // A persistent full-screen screen canvas at sortingOrder with a dark backdrop that catches every
 // pointer, so nothing underneath takes input. Makes sure an event system delivers clicks.
 GameObject* CreateRoot(const std::string& name, int sortingOrder);

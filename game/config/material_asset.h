@@ -24,7 +24,7 @@ class Material;
 
 struct MaterialAsset {
   std::string shader;
-  std::string composer;  // "" for none
+  std::string composer;                         // "" for none
   std::map<std::string, std::string> textures;  // property name -> picture resource path
   std::map<std::string, engine::Color> colors;
   std::map<std::string, float> floats;

@@ -5,8 +5,8 @@
 #include "game/config/game_data.h"
 #include "game/config/player_statistics.h"
 #include "game/framework/game_manager.h"
-#include "game/mechanics/character.h"
 #include "game/framework/scene_controller.h"
+#include "game/mechanics/character.h"
 #include "game/ui/gameplay_ui.h"
 
 void Level::ShowLevel(std::function<void(LevelResultData)> onHided, std::function<void()> onShowed) {

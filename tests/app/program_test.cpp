@@ -43,9 +43,8 @@ std::string ReadFile(const fs::path& p) {
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    data = fs::temp_directory_path() /
-           ("barber-e2e-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    data = fs::temp_directory_path() / ("barber-e2e-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(data);
   }
   void TearDown() override { fs::remove_all(data); }
@@ -97,7 +96,7 @@ TEST_F(ProgramTest, DemoScreenshotIsTheSameWithAndWithoutADisplay) {
   fs::path windowed = data / "windowed.png";
   // The X libraries keep a few allocations to the end; they are not the program's leaks.
   ProgramRun x = RunProgram("--demo --frames 120 --screenshot " + windowed.string() + " " + DataArg(),
-                     "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a");
+                            "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a");
   ASSERT_EQ(x.exitCode, 0) << x.output;
   EXPECT_EQ(ReadFile(windowed), picture);
 }

@@ -61,8 +61,8 @@ TEST_F(LifecycleTest, CallsRunInTheDocumentedOrderAndCreationOrderWithinAPhase) 
     EXPECT_TRUE(calls.empty()) << "lifecycle waits for the build to finish";
   }
   tw.Step();
-  std::vector<std::string> expected = {"a:Awake",  "a:OnEnable", "b:Awake",      "b:OnEnable",     "a:Start",
-                                       "b:Start",  "a:Update",   "b:Update",     "a:LateUpdate", "b:LateUpdate"};
+  std::vector<std::string> expected = {"a:Awake", "a:OnEnable", "b:Awake",  "b:OnEnable",   "a:Start",
+                                       "b:Start", "a:Update",   "b:Update", "a:LateUpdate", "b:LateUpdate"};
   EXPECT_EQ(calls, expected);
 }
 

@@ -20,15 +20,19 @@ struct Marker : Behaviour {
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SceneManager::Register("Main", [](Scene&) {
-      auto* m = GameObject::Create("main-root")->AddComponent<Marker>();
-      m->value = 5;
-      auto* hidden = GameObject::Create("hidden");
-      hidden->tag("Secret");
-      hidden->AddComponent<Marker>();
-      hidden->SetActive(false);
-    }, 0);
-    SceneManager::Register("Extra", [](Scene&) { GameObject::Create("extra-root")->AddComponent<Marker>(); }, 1);
+    SceneManager::Register(
+        "Main",
+        [](Scene&) {
+          auto* m = GameObject::Create("main-root")->AddComponent<Marker>();
+          m->value = 5;
+          auto* hidden = GameObject::Create("hidden");
+          hidden->tag("Secret");
+          hidden->AddComponent<Marker>();
+          hidden->SetActive(false);
+        },
+        0);
+    SceneManager::Register(
+        "Extra", [](Scene&) { GameObject::Create("extra-root")->AddComponent<Marker>(); }, 1);
   }
   testing_support::TestWorld tw;
 };

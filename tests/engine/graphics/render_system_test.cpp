@@ -99,7 +99,9 @@ TEST_F(RenderSystemTest, ScreenshotIsThePresentedPicture) {
   auto shot = GraphicsDevice::current()->ReadScreen();
   EXPECT_TRUE(PixelsMatch(
       *shot, [&](int x, int y) { return InBlock(x, y, 8, 8, 4, 4) ? picture->GetPixel32(x - 8, y - 8) : White(); }));
-  const std::string file = (std::filesystem::temp_directory_path() / ("barber_graphics_shot_" + std::to_string(::getpid()) + ".png")).string();
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("barber_graphics_shot_" + std::to_string(::getpid()) + ".png"))
+          .string();
   ASSERT_TRUE(GraphicsDevice::current()->SaveScreenshot(file));
   auto loaded = Texture2D::LoadPNG(file);
   ASSERT_TRUE(loaded) << loaded.error();
