@@ -31,7 +31,7 @@ using QUELM::UI::WindowData;
 constexpr int kWindowsCanvasOrder = 0;
 constexpr int kTitleFontSize = 96;
 constexpr int kPromptFontSize = 56;
-constexpr float kTitleOffsetY = 700.0f;
+constexpr float kTitleOffsetY = 840.0f;  // above the customer's hair
 constexpr float kPromptOffsetY = -600.0f;
 constexpr float kTransitionCameraDepth = 10.0f;
 const engine::Color kGameplayBackground{0.93f, 0.87f, 0.80f, 1.0f};
