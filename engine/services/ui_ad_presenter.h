@@ -18,7 +18,6 @@
 // Destroying the presenter destroys its overlay and closes the waiting ads.
 #include <deque>
 #include <functional>
-#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 
@@ -29,8 +28,6 @@
 namespace engine {
 
 class Button;
-class GameObject;
-class Image;
 class Text;
 class UiAdPresenter;
 
