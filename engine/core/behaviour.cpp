@@ -17,11 +17,11 @@ void Behaviour::enabled(bool value) {
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
-  return World::Current().StartRoutine(this, std::move(routine));
+  return World::Current().routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(RoutineHandle handle) { World::Current().StopRoutine(handle); }
+void Behaviour::StopCoroutine(RoutineHandle handle) { World::Current().routines().Stop(handle); }
 
-void Behaviour::StopAllCoroutines() { World::Current().StopRoutinesOf(this); }
+void Behaviour::StopAllCoroutines() { World::Current().routines().StopAllOf(this); }
 
 }  // namespace engine

@@ -18,6 +18,10 @@ const std::string& Component::tag() const { return gameObject_->tag(); }
 
 bool Component::CompareTag(const std::string& t) const { return gameObject_ && gameObject_->CompareTag(t); }
 
+bool Component::markedForDestruction() const {
+  return Object::markedForDestruction() || (gameObject_ && gameObject_->markedForDestruction());
+}
+
 std::string Component::ToString() const {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status),

@@ -18,6 +18,8 @@ class Component : public Object {
   std::string ToString() const override;
   const std::string& tag() const;
   bool CompareTag(const std::string& tag) const;
+  // Dying: this component or its game object is going.
+  bool markedForDestruction() const override;
 
   template <class T>
   T* GetComponent() const;

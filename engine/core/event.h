@@ -11,10 +11,16 @@
 // occurrence. Raising works on a snapshot of the list taken when the raise starts, so handlers may
 // add or remove handlers (themselves included) while it runs; the change applies from the next raise.
 //
-// Lifetime: the event does not own its subscribers. A subscriber that is an engine Object is
-// held by handle: once that object is destroyed its handlers are skipped and pruned, so a
-// subscriber that forgets to unsubscribe is never called dangling. Other subscribers must remove
-// their handlers before they die.
+// Lifetime contract
+// - The event does not own its subscribers; it owns the handler functions (and what they capture).
+// - A subscriber that is an engine Object is held by handle, whichever form of Add was used (member
+//   function, EventKey{this, ...} with a lambda, or an object and a name): once that object has
+//   been freed its handlers are skipped and dropped, so a subscriber that forgets to unsubscribe is
+//   never called dangling. A handler whose object is dying but not yet freed (destroyed this frame)
+//   is still called.
+// - Other subscribers (plain classes, free functions) must remove their handlers before they die.
+// - Handlers are matched for removal by owner address and name or member function; handlers of
+//   freed owners are dropped first, so a new object at a freed one's address never removes them.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -27,10 +33,23 @@
 
 namespace engine {
 
+// Names a lambda handler: its owner and a name. An owner that is an engine Object is tracked.
 struct EventKey {
+  EventKey() = default;
+  template <class O>
+  EventKey(const O* owner_, std::string name_) : owner(owner_), name(std::move(name_)) {
+    if constexpr (std::is_base_of_v<Object, O>) {
+      if (owner_) {
+        tracked = true;
+        object = static_cast<const Object*>(owner_)->handle();
+      }
+    }
+  }
   const void* owner = nullptr;
   std::string name;
-  bool operator==(const EventKey&) const = default;
+  bool tracked = false;
+  Handle object;
+  bool operator==(const EventKey& o) const { return owner == o.owner && name == o.name; }
 };
 
 template <class... Args>
@@ -40,6 +59,7 @@ class Event {
 
   template <class C>
   void Add(C* owner, void (C::*method)(Args...)) {
+    Prune();
     Entry e;
     e.owner = owner;
     e.member = MemberBytes(method);
@@ -51,18 +71,23 @@ class Event {
   template <class C>
   void Remove(C* owner, void (C::*method)(Args...)) {
     auto bytes = MemberBytes(method);
+    Prune();
     RemoveLast([&](const Entry& e) { return e.hasMember && e.owner == owner && e.member == bytes; });
   }
 
   void Add(EventKey key, Function fn) {
+    Prune();
     Entry e;
     e.owner = key.owner;
     e.name = std::move(key.name);
+    e.tracked = key.tracked;
+    e.object = key.object;
     e.fn = std::move(fn);
     entries_.push_back(std::move(e));
   }
   template <class O, class = std::enable_if_t<std::is_base_of_v<Object, O>>>
   void Add(O* object, std::string name, Function fn) {
+    Prune();
     Entry e;
     e.owner = object;
     e.name = std::move(name);
@@ -71,10 +96,12 @@ class Event {
     entries_.push_back(std::move(e));
   }
   void Remove(const EventKey& key) {
+    Prune();
     RemoveLast([&](const Entry& e) { return !e.hasMember && e.owner == key.owner && e.name == key.name; });
   }
   // Removes every handler of an owner.
   void RemoveAll(const void* owner) {
+    Prune();
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.owner == owner; }),
                    entries_.end());
   }
@@ -90,8 +117,12 @@ class Event {
   }
   void operator()(Args... args) { Invoke(args...); }
 
-  size_t Count() const { return entries_.size(); }
-  bool Empty() const { return entries_.empty(); }
+  // Live handlers: those of freed owners do not count.
+  size_t Count() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const Entry& e) { return !e.tracked || Object::IsAlive(e.object); }));
+  }
+  bool Empty() const { return Count() == 0; }
 
  private:
   struct Entry {

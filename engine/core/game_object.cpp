@@ -31,6 +31,13 @@ RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTrans
 
 Scene* GameObject::scene() const { return World::Current().FindScene(sceneId_); }
 
+bool GameObject::markedForDestruction() const {
+  for (const Transform* t = transform_; t; t = t->parent()) {
+    if (t->gameObject()->Object::markedForDestruction()) return true;
+  }
+  return false;
+}
+
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = transform_; t; t = t->parent()) {
     if (!t->gameObject()->activeSelf_) return false;

@@ -34,6 +34,8 @@ class GameObject final : public Object {
   void layer(int l) { layer_ = l; }
   Scene* scene() const;
   int sceneId() const { return sceneId_; }
+  // Dying: this object or one above it was destroyed (see the destruction contract in world.h).
+  bool markedForDestruction() const override;
 
   // --- activity
   bool activeSelf() const { return activeSelf_; }
@@ -117,6 +119,8 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   int sceneId_ = 0;
+  bool freeingRoot_ = false;  // the world is running the destruction callbacks of this hierarchy
+  bool destroying_ = false;   // this object's own OnDestroy has begun: it will be freed
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;  // components_[0]
 };

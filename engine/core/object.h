@@ -28,8 +28,9 @@ class Object {
   // The live object behind a handle, or null.
   static Object* Resolve(Handle h);
 
-  // Set by Destroy(); the object still exists until the end of the frame.
-  bool markedForDestruction() const { return marked_; }
+  // True once Destroy() named this object (or, for game objects and components, an object above
+  // it); the object still exists until the destruction phase at the end of the frame.
+  virtual bool markedForDestruction() const { return marked_; }
 
   virtual std::string GetName() const = 0;
   // "name (Type)", the form the log prints for an object.

@@ -34,11 +34,11 @@ detail::SetWait<detail::WaitCondition> Routine::promise_type::await_transform(Wa
 detail::SetWait<detail::WaitCondition> Routine::promise_type::await_transform(WaitWhile w) {
   return {detail::WaitCondition{std::move(w.condition), false}};
 }
-detail::SetWait<detail::WaitChild> Routine::promise_type::await_transform(Routine child) {
+detail::AwaitChild Routine::promise_type::await_transform(Routine child) {
   // The child runs as a routine of the same owner; the parent waits for it to end.
   std::shared_ptr<bool> done = child.h_ ? child.h_.promise().done : std::make_shared<bool>(true);
-  World::Current().StartRoutine(World::Current().RunningRoutineOwner(), std::move(child));
-  return {detail::WaitChild{done}};
+  if (!World::Current().routines().StartNested(std::move(child))) *done = true;
+  return {done};
 }
 
 Routine& Routine::operator=(Routine&& o) noexcept {

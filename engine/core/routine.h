@@ -51,6 +51,17 @@ struct WaitChild {
 };
 using Wait = std::variant<WaitNone, WaitFrame, WaitTime, WaitCondition, WaitChild>;
 
+// Waits for a nested routine; does not suspend when the child has already ended.
+struct AwaitChild {
+  std::shared_ptr<bool> done;
+  bool await_ready() const noexcept { return *done; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) noexcept {
+    h.promise().wait = WaitChild{done};
+  }
+  void await_resume() const noexcept {}
+};
+
 template <class W>
 struct SetWait {
   W wait;
@@ -83,7 +94,7 @@ class Routine {
     detail::SetWait<detail::WaitTime> await_transform(WaitForSecondsRealtime w);
     detail::SetWait<detail::WaitCondition> await_transform(WaitUntil w);
     detail::SetWait<detail::WaitCondition> await_transform(WaitWhile w);
-    detail::SetWait<detail::WaitChild> await_transform(Routine child);
+    detail::AwaitChild await_transform(Routine child);
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -28,13 +28,6 @@ const World::SceneEntry* FindSceneEntry(const std::string& name) {
   return it == Scenes().scenes.end() ? nullptr : &it->second;
 }
 
-const std::string* FindSceneNameByIndex(int buildIndex) {
-  for (auto& [name, entry] : Scenes().scenes) {
-    if (entry.buildIndex == buildIndex) return &name;
-  }
-  return nullptr;
-}
-
 std::vector<GameObject*> Scene::GetRootGameObjects() const { return World::Current().RootsOf(id); }
 
 void SceneManager::Register(const std::string& name, Builder builder, int buildIndex) {

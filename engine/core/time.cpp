@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 
+#include <algorithm>
 #include <random>
 
 #include "engine/base/static_registry.h"
@@ -101,7 +102,13 @@ float Random::Range(float minInclusive, float maxInclusive) {
   constexpr uint32_t kSteps = 1u << 24;
   std::uniform_int_distribution<uint32_t> d(0, kSteps);
   float t = static_cast<float>(d(Engine())) / static_cast<float>(kSteps);
-  return minInclusive + (maxInclusive - minInclusive) * t;
+  return RangeAt(minInclusive, maxInclusive, t);
+}
+
+float Random::RangeAt(float minInclusive, float maxInclusive, float t) {
+  if (maxInclusive <= minInclusive) return minInclusive;
+  const float v = minInclusive + (maxInclusive - minInclusive) * t;
+  return std::clamp(v, minInclusive, maxInclusive);
 }
 
 float Random::value() { return Range(0.0f, 1.0f); }

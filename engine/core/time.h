@@ -44,6 +44,9 @@ class Random {
   static int Range(int minInclusive, int maxExclusive);
   static float Range(float minInclusive, float maxInclusive);
   static float value();  // 0..1 inclusive
+  // The float Range gives for a unit draw t in [0, 1]: min + (max - min) * t, kept inside
+  // [min, max] where rounding would step past an end.
+  static float RangeAt(float minInclusive, float maxInclusive, float t);
 };
 
 }  // namespace engine

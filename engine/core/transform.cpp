@@ -5,6 +5,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -57,6 +58,7 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
   GameObject* go = gameObject();
+  if (World::HasCurrent() && World::Current().RefuseReparent(go, parent ? parent->gameObject() : nullptr)) return;
   bool wasActive = go->activeInHierarchy();
   glm::vec3 worldPos = position();
   glm::quat worldRot = rotation();

@@ -9,9 +9,31 @@
 //   6. LateUpdate
 //   7. rendering: camera renders and presentation
 //   8. deferred destruction
-// Frame systems (physics, tweens, rendering, audio) plug into their phase slot; the core knows
-// only their interface. Exactly one world is current at a time; the statics of Time, Input and
-// the scene manager read it.
+// Frame systems (physics, tweens, rendering) plug into their phase slot; the core knows only their
+// interface. Exactly one world is current at a time; the statics of Time, Input and the scene
+// manager read it.
+//
+// Destruction contract: what a callback may do while its object goes.
+// - Destroy(object) marks the object; nothing is freed before the destruction phase at the end of
+//   the frame (or at once outside a frame, when the world quits or goes).
+// - An object is dying while it or one of its ancestors is marked; markedForDestruction() says so.
+//   Who is freed is decided at the moment of freeing: the marked object and what is under it then.
+//   A child moved out from under a marked parent before that moment lives on (and can be destroyed
+//   on its own later); an object moved under a marked parent goes with it.
+// - Freeing a hierarchy runs, in hierarchy order: OnDisable for every enabled behaviour still in
+//   it, then, object by object from the top, OnDestroy for every awoken behaviour of an object
+//   still in it. Inside these callbacks:
+//     * a child not yet at its own OnDestroy may be moved out (the pool pattern): it is rescued,
+//       and enabled again if it is active where it now is;
+//     * an object whose OnDestroy has begun cannot be moved anywhere (refused, logged);
+//     * nothing may be moved into the hierarchy being freed (refused, logged);
+//     * AddComponent on a dying object, or creating a child under one (at any time, not only in
+//       these callbacks), is refused with an error line: what was made is never awoken and goes
+//       with the dying object; the pointer returned is valid until then, a Ref to it reads null;
+//     * destroying other objects is fine: they go in the same destruction phase;
+//     * Quit() is deferred to the end of the frame (see Quit).
+// - A component destroyed on its own gets OnDisable and OnDestroy; its object lives on.
+// - Routines of a dying behaviour are stopped before its OnDestroy and never resumed.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,6 +45,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/routine.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -35,14 +58,12 @@ class FrameSystem {
   virtual void FixedStep(float /*dt*/) {}
   virtual void Tick(float /*dt*/, float /*unscaledDt*/) {}
   virtual void Render() {}
-  // Called when an object is about to be freed (its handle is still valid).
-  virtual void OnObjectDestroyed(Object& /*object*/) {}
   // Called once when the world that holds this system is being destroyed, after its objects are
   // gone and after the system has been taken out of its slot; the system may delete itself here.
   virtual void OnWorldDestroyed(World& /*world*/) {}
 };
 
-enum class FrameSlot { Physics, Tweens, Render, Audio, Count };
+enum class FrameSlot { Physics, Tweens, Render, Count };
 
 struct WorldOptions {
   // Seconds per frame when > 0 (headless and tests); otherwise RunFrame's argument is used.
@@ -63,8 +84,11 @@ class World {
 
   // One frame; realDeltaSeconds is used only when the world has no fixed frame time.
   void RunFrame(float realDeltaSeconds = 0.0f);
-  // Application quit: OnApplicationQuit on every behaviour, then everything is destroyed.
+  // Application quit: OnApplicationQuit on every behaviour, then everything is destroyed. Called
+  // while a frame, a build or a destruction is running, it waits for the end of that frame (or for
+  // the next frame's end when no frame is running) instead of freeing objects under the running loop.
   void Quit();
+  bool quitting() const { return quitting_; }
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
@@ -114,12 +138,12 @@ class World {
   std::vector<GameObject*> AllObjects(bool includeInactive) const;
 
   // --- routines
-  RoutineHandle StartRoutine(Behaviour* owner, Routine routine);
-  void StopRoutine(RoutineHandle handle);
-  void StopRoutinesOf(const Behaviour* owner);
-  size_t RoutineCount() const { return routines_.size(); }
-  // The owner of the routine being resumed right now (null outside routines).
-  Behaviour* RunningRoutineOwner() const { return runningOwners_.empty() ? nullptr : runningOwners_.back(); }
+  RoutineScheduler& routines() { return routines_; }
+  size_t RoutineCount() const { return routines_.Count(); }
+  // Refuses (with an error line) additions under a dying object; see the destruction contract.
+  bool RefuseAddition(GameObject* object, const char* what);
+  // True when `object` may not move to `newParent` now (logged); see the destruction contract.
+  bool RefuseReparent(GameObject* object, GameObject* newParent);
 
   // --- registration of scene builders (kept across worlds by the scene manager)
   struct SceneEntry {
@@ -128,13 +152,6 @@ class World {
   };
 
  private:
-  struct RoutineEntry {
-    Handle owner;
-    Behaviour* ownerPtr = nullptr;
-    Routine::Handle coroutine;
-    bool running = false;
-    bool stopped = false;
-  };
   struct PendingScene {
     enum Kind { Load, Unload } kind;
     std::string name;
@@ -146,18 +163,16 @@ class World {
   void PollInput();
   void RunFixedSteps();
   void RunStartsAndUpdates();
-  void RunRoutines();
   void RunLateUpdates();
   void DestroyMarked();
-  void DestroyNow(Object* object);
-  void DestroyGameObject(GameObject* object);
+  void FreeGameObject(GameObject* root);
   void FreeComponent(Component* component);
+  void ReleaseObjects(const std::vector<GameObject*>& gone);
+  bool InFreeingHierarchy(const GameObject* object) const;
   void Awaken(Behaviour* b);
   void EnableIfActive(Behaviour* b);
   void DisableIfEnabled(Behaviour* b, bool force = false);
   void ApplyActivity(GameObject* object, bool nowActive);
-  void ResumeRoutine(uint64_t id);
-  bool RoutineReady(const RoutineEntry& e) const;
   void DestroyScene(int sceneId);
   void CollectHierarchy(GameObject* object, bool includeInactive, std::vector<GameObject*>& out) const;
   std::vector<Behaviour*> BehavioursSnapshot() const;
@@ -173,6 +188,9 @@ class World {
   const char* phase_ = "idle";
   bool quitRequested_ = false;
   bool quitting_ = false;
+  bool quitPending_ = false;  // Quit() was called while the world was busy
+  bool inFrame_ = false;
+  int destroyingDepth_ = 0;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<Behaviour*> behaviours_;                // creation order; freed at destruction
@@ -187,9 +205,7 @@ class World {
   int buildingSceneId_ = 0;
   std::vector<PendingScene> pendingScenes_;
 
-  std::map<uint64_t, RoutineEntry> routines_;  // start order
-  uint64_t nextRoutineId_ = 1;
-  std::vector<Behaviour*> runningOwners_;
+  RoutineScheduler routines_{*this};
   World* previous_ = nullptr;
 };
 

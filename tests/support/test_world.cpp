@@ -27,6 +27,25 @@ TestWorld::~TestWorld() {
   engine::StaticRegistry::ResetAll();
 }
 
+std::vector<std::string> TestWorld::Errors() const {
+  std::vector<std::string> out;
+  // The game framework writes its error lines at information level with an "[Error] " tag.
+  for (const auto& line : log_->lines()) {
+    std::string text = engine::Log::StripMarkup(line.text);
+    if (line.level == engine::LogLevel::Error || text.starts_with("[Error] ")) out.push_back(std::move(text));
+  }
+  return out;
+}
+
+::testing::AssertionResult TestWorld::NoErrors() const {
+  std::vector<std::string> errors = Errors();
+  if (errors.empty()) return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure();
+  failure << errors.size() << " error line(s):";
+  for (const auto& e : errors) failure << "\n  " << e;
+  return failure;
+}
+
 void TestWorld::Step(int frames) {
   for (int i = 0; i < frames; ++i) world_->RunFrame();
 }

@@ -3,8 +3,12 @@
 // that tests can read, a fresh memory store behind Prefs and the repository's assets folder as the
 // resources root. Every static registered with the static registry is reset when a test world is
 // made and when it goes, so no test sees another's leftovers.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/core/input.h"
@@ -22,6 +26,12 @@ class TestWorld {
   engine::World& world() { return *world_; }
   engine::ScriptedInput& input() { return *input_; }
   engine::MemorySink& log() { return *log_; }
+  // Every error line written so far, markup stripped: the engine's error level and the game
+  // framework's "[Error]" lines (which it writes at information level).
+  std::vector<std::string> Errors() const;
+  // Succeeds when no error-level line was written; otherwise lists them:
+  //   EXPECT_TRUE(world.NoErrors());
+  ::testing::AssertionResult NoErrors() const;
   // The store Prefs reads and writes (a memory store unless the test installs another).
   engine::KeyValueStore& store() { return engine::Prefs::Current(); }
 

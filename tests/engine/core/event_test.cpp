@@ -66,17 +66,24 @@ TEST(EventTest, LambdaKeysIdentifyHandlers) {
   EXPECT_EQ(n, 10);
 }
 
-TEST(EventTest, DestroyedObjectSubscribersAreSkipped) {
+// Every way of subscribing an engine object: once it is freed, its handlers are never called
+// (a call would touch freed memory, which AddressSanitizer reports) and they stop counting.
+TEST(EventTest, FreedObjectSubscribersAreSkippedWhicheverFormAddedThem) {
   testing_support::TestWorld tw;
   Event<int> e;
   auto* l = GameObject::Create("l")->AddComponent<ObjectListener>();
   e.Add(l, &ObjectListener::On);
+  e.Add(EventKey{l, "lambda"}, [l](int v) { l->On(v); });
+  e.Add(l, "named", [l](int v) { l->On(v); });
   e(1);
-  EXPECT_EQ(l->calls, 1);
+  EXPECT_EQ(l->calls, 3);
   Destroy(l->gameObject());
+  e(2);
+  EXPECT_EQ(l->calls, 6) << "a dying subscriber is still called until it is freed";
   tw.Step();
-  e(2);  // would be a use-after-free without the handle check
   EXPECT_EQ(e.Count(), 0u);
+  e(3);
+  EXPECT_TRUE(e.Empty());
 }
 
 }  // namespace

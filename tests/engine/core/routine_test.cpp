@@ -53,6 +53,23 @@ class Owner : public Behaviour {
     co_await Child();
     log.push_back(20);
   }
+  // Each level notes the frame in which it goes on.
+  std::vector<int64_t> frames;
+  Routine Level(int depth) {
+    if (depth == 0) {
+      co_await NextFrame{};
+    } else {
+      co_await Level(depth - 1);
+    }
+    frames.push_back(Time::frameCount());
+  }
+  Routine Immediate() { co_return; }
+  Routine AwaitsImmediate() {
+    co_await Immediate();
+    frames.push_back(Time::frameCount());
+    co_await NextFrame{};
+    frames.push_back(Time::frameCount());
+  }
 };
 
 class RoutineTest : public ::testing::Test {
@@ -128,6 +145,31 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn) {
   owner->StartCoroutine(owner->Parent());
   tw.Step(4);
   EXPECT_EQ(owner->log, std::vector<int>({10, 20}));
+}
+
+TEST_F(RoutineTest, EveryNestingLevelGoesOnInTheFrameItsChildEnds) {
+  tw.Step();
+  owner->StartCoroutine(owner->Level(3));
+  tw.Step();
+  ASSERT_EQ(owner->frames.size(), 4u);
+  for (int64_t f : owner->frames) EXPECT_EQ(f, owner->frames.front());
+}
+
+TEST_F(RoutineTest, AChildThatEndsAtOnceDoesNotCostTheParentAFrame) {
+  tw.Step();
+  int64_t start = Time::frameCount();
+  owner->StartCoroutine(owner->AwaitsImmediate());
+  tw.Step();
+  EXPECT_EQ(owner->frames, std::vector<int64_t>({start, start + 1}));
+}
+
+TEST_F(RoutineTest, StoppingAParentStopsTheChildItAwaits) {
+  RoutineHandle parent = owner->StartCoroutine(owner->Parent());
+  EXPECT_EQ(tw.world().RoutineCount(), 2u);
+  owner->StopCoroutine(parent);
+  EXPECT_EQ(tw.world().RoutineCount(), 0u);
+  tw.Step(3);
+  EXPECT_TRUE(owner->log.empty());
 }
 
 TEST_F(RoutineTest, AnInactiveOwnerCannotStartARoutine) {

@@ -160,6 +160,15 @@ TEST(TimeTest, RandomRangesAndSeeds) {
   EXPECT_EQ(Random::Range(2.0f, 2.0f), 2.0f);
 }
 
+// min + (max - min) * 1 rounds past max for some ranges (here to 0 for a negative maximum).
+TEST(TimeTest, FloatRangeNeverStepsPastItsEnds) {
+  const float lo = -0x1.b63e26p+82f, hi = -0x1.581b78p-28f;
+  EXPECT_GT(lo + (hi - lo) * 1.0f, hi) << "the rounding this guards against";
+  EXPECT_EQ(Random::RangeAt(lo, hi, 1.0f), hi);
+  EXPECT_EQ(Random::RangeAt(lo, hi, 0.0f), lo);
+  EXPECT_EQ(Random::RangeAt(0.0f, 1.0f, 0.5f), 0.5f);
+}
+
 TEST(TimeTest, FrameTimeScaleAndInjectedClock) {
   testing_support::TestWorld tw;
   tw.Step(60);

@@ -51,3 +51,17 @@ TEST(LogMessagerTest, TypeOutsideTheEnumerationIsWrittenAsItsNumberWithoutColour
 }
 
 }  // namespace
+
+// The test world's error collection sees both the engine's error level and the framework's
+// "[Error]" lines, and nothing else.
+TEST(LogMessagerTest, TestWorldCollectsErrorsFromEveryLogger) {
+  testing_support::TestWorld world;
+  EXPECT_TRUE(world.NoErrors());
+  LogMessager::Push("fine", Type::Game);
+  engine::Log::Warning("just a warning");
+  EXPECT_TRUE(world.NoErrors());
+  LogMessager::Push("framework fault", Type::Error);
+  engine::Log::Error("engine fault");
+  EXPECT_EQ(world.Errors(), (std::vector<std::string>{"[Error] framework fault", "engine fault"}));
+  EXPECT_FALSE(world.NoErrors());
+}

@@ -57,6 +57,7 @@ FaceSettings::BlendShapeAnimation Drive(int index, float endValue, float duratio
 // Angry: a single short frown.
 GameData FaceData() {
   GameData data;
+  data.gameSettings.AB_levels = {Levels({std::make_shared<LevelSettings>()})};  // one regular level
   data.gameSettings.characterFaceAnimationSettings = FaceSettings({
       {Face::Good, {Drive(kSmile, 100.0f, 0.5f, 0.2f), Drive(kBrowsUp, 60.0f, 1.0f, 0.0f)}},
       {Face::Angry, {Drive(kFrown, 100.0f, 0.25f, 0.0f)}},
@@ -233,6 +234,17 @@ INSTANTIATE_TEST_SUITE_P(Stars, AccessoryTest,
                                            AccessoryCase{"one_short", 9, 0, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CharacterTest, DressingWithAMissingHairMaterialIsAnErrorNamingIt) {
+  Character* character = Spawn();
+  HeadData head = Head();
+  head.HairMaterialPath = "Materials/Hair/NoSuchStyle";
+  character->SetupInitialData(head);
+  const auto errors = world.Errors();
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+    return e.find("Materials/Hair/NoSuchStyle") != std::string::npos;
+  })) << world.NoErrors().message();
+}
+
 TEST_F(CharacterTest, WithoutBlanketMaskOrAccessoryNothingIsCreated) {
   Character* character = Spawn();
   auto cape = character->bodyMeshRenderer->sharedMaterial();
@@ -240,7 +252,7 @@ TEST_F(CharacterTest, WithoutBlanketMaskOrAccessoryNothingIsCreated) {
   EXPECT_EQ(character->_accessoryRoot->childCount(), 0);
   EXPECT_EQ(character->_maskRoot->childCount(), 0);
   EXPECT_EQ(character->bodyMeshRenderer->sharedMaterial(), cape);
-  EXPECT_EQ(world.log().IndexOf("[Error]"), -1);
+  EXPECT_TRUE(world.NoErrors());
 }
 
 // Dressing renders the core camera once, skips the next frame, renders once in each of the four

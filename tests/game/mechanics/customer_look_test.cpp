@@ -117,7 +117,7 @@ TEST_P(CustomerLookTest, TheFaceReadsAndTheHairSitsOnTheHead) {
   EXPECT_GT(Distance(shot.At({0.0f, head.mouthY}), skin), 0.25f) << "the mouth stands out";
   EXPECT_LT(Distance(shot.At(neck), skin), 0.6f) << "the neck is skin between chin and cape";
   EXPECT_GT(Distance(shot.At(capeTop), shot.At(neck)), 0.15f) << "the cape covers the neck's base";
-  EXPECT_EQ(world.log().IndexOf("[Error]"), -1);
+  EXPECT_TRUE(world.NoErrors());
 }
 
 // Five customers with different skins and hair styles, none with a beard (the beard is not the

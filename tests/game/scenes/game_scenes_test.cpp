@@ -12,6 +12,7 @@
 #include "game/framework/game_manager.h"
 #include "game/framework/scene_controller.h"
 #include "game/framework/ui_controller.h"
+#include "game/game_setup.h"
 #include "tests/support/test_world.h"
 
 using QUELM::UI::WindowData;
@@ -20,7 +21,7 @@ namespace {
 
 class GameScenesTest : public ::testing::Test {
  protected:
-  GameScenesTest() { RegisterGameScenes(); }
+  GameScenesTest() { game::RegisterGame(); }
 
   void StartGameplay(int levelNumber) {
     PlayerStatistics::Level(levelNumber);
@@ -51,7 +52,7 @@ TEST_F(GameScenesTest, TheGameplaySceneStartsTheFrameworkAndTheFirstLevel) {
                            "GameplayUI window enable", "MenuUI window enable"}) {
     EXPECT_TRUE(log.Contains(line)) << line;
   }
-  EXPECT_EQ(log.IndexOf("[Error]"), -1) << log.lines()[static_cast<size_t>(std::max(0, log.IndexOf("[Error]")))].text;
+  EXPECT_TRUE(world.NoErrors());
   EXPECT_TRUE(Shown(WindowData::Type::Ingame));
   EXPECT_TRUE(Shown(WindowData::Type::MainMenu));
   EXPECT_FALSE(Shown(WindowData::Type::Result));
