@@ -12,6 +12,7 @@
 #include "game/level/level_builder.h"
 #include "game/level/scene_level.h"
 #include "game/level/scene_player.h"
+#include "game/mechanics/flicker_controller.h"
 #include "game/services/sdk_events.h"
 
 engine::Event<float> GameManager::OnUpdate;
@@ -29,6 +30,14 @@ QUELM::UI::UIController* GameManager::UIController() const {
 
 ::VFXController* GameManager::VFXController() const {
   return dynamic_cast<::VFXController*>(GetModule("VFXController"));
+}
+
+::FlickerController* GameManager::FlickerController() const {
+  return dynamic_cast<::FlickerController*>(GetModule("FlickerController"));
+}
+
+void GameManager::setVFX(glm::vec3 position, VFXtypes::VFXTypes type) const {
+  if (::VFXController* vfx = VFXController()) vfx->SetVFX(position, type);
 }
 
 void GameManager::Awake() {

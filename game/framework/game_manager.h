@@ -10,13 +10,16 @@
 //
 // Lifetime: OnUpdate does not own its subscribers (see engine/core/event.h); OnUpdate and playing
 // are reset between tests. The level loop's callback holds this manager by weak reference.
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "game/config/global_config.h"
+#include "game/effects/vfx_types.h"
 #include "game/framework/base_controller.h"
 
+class FlickerController;
 class Level;
 class LevelBuilder;
 class SceneLevel;
@@ -47,10 +50,14 @@ class GameManager : public QUELM::BaseControllers::BaseController<GameManager> {
 
   // --- accessors (null when the module is missing or of another class)
   ::Level* GetLevel() const { return level.get(); }
-  ::LevelBuilder* LevelBuilder() const;           // module "LevelBuilder"
-  QUELM::UI::UIController* UIController() const;  // module "UIController"
-  ::VFXController* VFXController() const;         // module "VFXController"
-  // TODO: FlickerController() and setVFX(position, type) join with those modules.
+  ::LevelBuilder* LevelBuilder() const;            // module "LevelBuilder"
+  QUELM::UI::UIController* UIController() const;   // module "UIController"
+  ::VFXController* VFXController() const;          // module "VFXController"
+  ::FlickerController* FlickerController() const;  // module "FlickerController"
+
+  // --- effects
+  // Plays a pooled effect at a world position (through the VFXController module, if any).
+  void setVFX(glm::vec3 position, VFXtypes::VFXTypes type) const;
 
   // --- level loop
   // Plays the level; when it is done, plays the next one (and so on).

@@ -184,13 +184,14 @@ void Character::ResetBlendShapes(float duration) {
 
 void Character::PlayFaceAnimation(CharacterFaceAnimationType type) {
   if (!_initialized || type == currentAnimationType) return;
-  engine::Tweens::Kill(this);
+  // Looked up before the running face is touched: an unknown face leaves it playing to its end.
   const auto face = GameData::GetSettings().characterFaceAnimationSettings.FindData(type);
   if (!face) {
     engine::Log::Error(ToString() + ": the face configuration has no face " +
                        std::string(CharacterFaceAnimationTypeName(type)));
     return;
   }
+  engine::Tweens::Kill(this);
   const int shapes = skinMesh ? skinMesh->blendShapeCount() : 0;
   float longest = 0.0f;
   for (const auto& entry : face->blendShapesAnimation) {

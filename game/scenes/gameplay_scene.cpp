@@ -7,6 +7,7 @@
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/ui/event_system.h"
 #include "game/config/global_config.h"
+#include "game/effects/vfx_controller.h"
 #include "game/framework/cameras_managment.h"
 #include "game/framework/game_manager.h"
 #include "game/framework/input_manager.h"
@@ -16,6 +17,10 @@
 #include "game/level/level_builder.h"
 #include "game/level/scene_level.h"
 #include "game/level/scene_player.h"
+#include "game/mechanics/evaluate.h"
+#include "game/mechanics/flicker_controller.h"
+#include "game/mechanics/trimm_events_manager.h"
+#include "game/mechanics/trimming_manager.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/ui_content.h"
 #include "game/ui/gameplay_ui.h"
@@ -127,10 +132,16 @@ void BuildGameManager(engine::Transform* windows) {
   manager->config = LoadGlobalConfig();
   manager->level = engine::GameObject::Create("Level")->AddComponent<Level>();
 
-  engine::GameObject* modules = engine::GameObject::Create("Modules");
-  modules->AddComponent<QUELM::UI::UIController>()->holderWindows = windows;
-  modules->AddComponent<LevelBuilder>();
-  modules->AddComponent<QUELM::InputManager>();
+  // Each module on a scene object of its own: ModuleDestroy removes the module's object.
+  auto module = [](const char* name) { return engine::GameObject::Create(name); };
+  module("UIController")->AddComponent<QUELM::UI::UIController>()->holderWindows = windows;
+  module("LevelBuilder")->AddComponent<LevelBuilder>();
+  module("TrimmingManager")->AddComponent<TrimmingManager>();
+  module("TrimmEventsManager")->AddComponent<TrimmEventsManager>();
+  module("FlickerController")->AddComponent<FlickerController>();
+  module("Evaluate")->AddComponent<Evaluate>();
+  module("VFXController")->AddComponent<VFXController>();
+  module("InputManager")->AddComponent<QUELM::InputManager>();
 }
 
 }  // namespace

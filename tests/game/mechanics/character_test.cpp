@@ -372,6 +372,22 @@ TEST_F(CharacterTest, AFaceMissingFromTheConfigurationIsReportedAndChangesNothin
   EXPECT_TRUE(world.log().Contains("no face Idle"));
 }
 
+TEST_F(CharacterTest, AMissingFaceAskedForMidwayLeavesTheRunningFacePlayingToItsEnd) {
+  Character* character = SpawnDressed();
+  character->PlayFaceAnimation(Face::Good);
+  world.StepSeconds(0.4f);
+  const float smile = Weight(character, kSmile);
+  character->PlayFaceAnimation(Face::Idle);  // not configured
+  world.StepSeconds(0.7f);
+  EXPECT_GT(Weight(character, kSmile), smile) << "the smile went on";
+  EXPECT_NEAR(Weight(character, kSmile), 100.0f, 0.01f);
+  EXPECT_EQ(character->CurrentAnimationType(), Face::Good);
+  EXPECT_FALSE(character->isPlaying) << "the hold ended with the face";
+  character->PlayFaceAnimation(Face::Angry);
+  world.StepSeconds(0.3f);
+  EXPECT_NEAR(Weight(character, kFrown), 100.0f, 0.01f) << "later faces still play";
+}
+
 TEST_F(CharacterTest, PaintingSwitchesBothHairRenderersToThePaintMaterialWithTheHairPictures) {
   Character* character = SpawnDressed();
   const auto hair = Head().HairMaterial();

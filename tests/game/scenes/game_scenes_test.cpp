@@ -59,6 +59,30 @@ TEST_F(GameScenesTest, TheGameplaySceneStartsTheFrameworkAndTheFirstLevel) {
   EXPECT_NE(SceneController::sceneManager.get(), nullptr);
 }
 
+TEST_F(GameScenesTest, TheGameManagerFindsEveryModuleOfTheSceneByIdAndOneLeavesAlone) {
+  StartGameplay(0);
+  GameManager* manager = GameManager::Instance();
+  const char* ids[] = {"UIController",      "LevelBuilder", "TrimmingManager", "TrimmEventsManager",
+                       "FlickerController", "Evaluate",     "VFXController",   "InputManager"};
+  for (const char* id : ids) {
+    EXPECT_NE(manager->GetModule(id), nullptr) << id;
+    EXPECT_TRUE(world.log().Contains(std::string(id) + " initialized")) << id;
+  }
+  EXPECT_NE(manager->FlickerController(), nullptr);
+  EXPECT_NE(manager->VFXController(), nullptr);
+
+  manager->GetModule("Evaluate")->ModuleDestroy();
+  world.Step();
+  for (const char* id : ids) {
+    if (std::string(id) == "Evaluate") {
+      EXPECT_EQ(manager->GetModule(id), nullptr);
+    } else {
+      EXPECT_NE(manager->GetModule(id), nullptr) << id << " outlives another module's removal";
+    }
+  }
+  EXPECT_TRUE(world.NoErrors());
+}
+
 TEST_F(GameScenesTest, OnTheFirstLevelATapOnTheSceneClosesTheMenuAndStartsPlay) {
   StartGameplay(0);
   world.Step(5);
