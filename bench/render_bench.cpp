@@ -76,13 +76,11 @@ void BM_BusyFrame(benchmark::State& state) {
   engine::Log::ResetSinks(false);
   engine::World world;
   engine::GraphicsDevice::Open({engine::WindowMode::None, kWidth, kHeight, "bench"});
-  engine::RenderSystem rendering;
-  rendering.Install(world);
+  engine::RenderSystem::Install(world);
   BuildBusyScene();
   world.RunFrame();  // first frame: uploads, text rasterising
   for (auto _ : state) world.RunFrame();
   state.counters["particles"] = kParticles;
-  rendering.Uninstall();
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

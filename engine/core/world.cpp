@@ -33,20 +33,18 @@ World::~World() {
     DestroyMarked();
   }
   objects_.clear();
-  // Systems hear of the end last; one installed in two slots hears once.
-  std::vector<FrameSystem*> systems;
-  for (FrameSystem*& slot : systems_) {
-    if (slot && std::find(systems.begin(), systems.end(), slot) == systems.end()) systems.push_back(slot);
-    slot = nullptr;
-  }
-  for (FrameSystem* system : systems) system->OnWorldDestroyed(*this);
+  for (auto& slot : systems_) slot.reset();
   g_current = saved == this ? previous_ : saved;
 }
 
 World& World::Current() { return *g_current; }
 bool World::HasCurrent() { return g_current != nullptr; }
 
-void World::SetSystem(FrameSlot slot, FrameSystem* system) { systems_[static_cast<int>(slot)] = system; }
+FrameSystem& World::InstallSystem(FrameSlot slot, std::unique_ptr<FrameSystem> system) {
+  auto& held = systems_[static_cast<int>(slot)];
+  held = std::move(system);
+  return *held;
+}
 
 // ---------------------------------------------------------------- frame
 

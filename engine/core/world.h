@@ -58,9 +58,6 @@ class FrameSystem {
   virtual void FixedStep(float /*dt*/) {}
   virtual void Tick(float /*dt*/, float /*unscaledDt*/) {}
   virtual void Render() {}
-  // Called once when the world that holds this system is being destroyed, after its objects are
-  // gone and after the system has been taken out of its slot; the system may delete itself here.
-  virtual void OnWorldDestroyed(World& /*world*/) {}
 };
 
 enum class FrameSlot { Physics, Tweens, Render, Count };
@@ -93,8 +90,11 @@ class World {
   void RequestQuit() { quitRequested_ = true; }
 
   // --- frame systems and input
-  void SetSystem(FrameSlot slot, FrameSystem* system);
-  FrameSystem* GetSystem(FrameSlot slot) const { return systems_[static_cast<int>(slot)]; }
+  // The world owns one system per slot: installing one destroys what the slot held before, and
+  // the world destroys its systems when it goes, after its objects (whose components may still
+  // talk to them while they are freed).
+  FrameSystem& InstallSystem(FrameSlot slot, std::unique_ptr<FrameSystem> system);
+  FrameSystem* GetSystem(FrameSlot slot) const { return systems_[static_cast<int>(slot)].get(); }
   void SetInputSource(std::shared_ptr<InputSource> source) { input_ = std::move(source); }
   const InputFrame& input() const { return inputFrame_; }
 
@@ -178,7 +178,7 @@ class World {
   std::vector<Behaviour*> BehavioursSnapshot() const;
 
   WorldOptions options_;
-  FrameSystem* systems_[static_cast<int>(FrameSlot::Count)] = {};
+  std::unique_ptr<FrameSystem> systems_[static_cast<int>(FrameSlot::Count)];
   std::shared_ptr<InputSource> input_;
   InputFrame inputFrame_;
 

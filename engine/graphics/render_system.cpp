@@ -31,19 +31,8 @@ OverlayList& Overlays() {
 
 // ---------------------------------------------------------------- render system
 
-RenderSystem::~RenderSystem() { Uninstall(); }
-
-void RenderSystem::Install(World& world) {
-  Uninstall();
-  world.SetSystem(FrameSlot::Render, this);
-  world_ = &world;
-}
-
-void RenderSystem::Uninstall() {
-  if (!world_) return;
-  if (World::HasCurrent() && &World::Current() == world_ && world_->GetSystem(FrameSlot::Render) == this)
-    world_->SetSystem(FrameSlot::Render, nullptr);
-  world_ = nullptr;
+RenderSystem& RenderSystem::Install(World& world) {
+  return static_cast<RenderSystem&>(world.InstallSystem(FrameSlot::Render, std::make_unique<RenderSystem>()));
 }
 
 void RenderSystem::Render() {

@@ -1,16 +1,14 @@
 #pragma once
 // The frame's rendering, installed in the world's Render slot:
 //
-//   RenderSystem rendering;
-//   rendering.Install(world);   // world.SetSystem(FrameSlot::Render, &rendering)
+//   RenderSystem::Install(world);   // the world owns it from then on
 //
 // Each frame it renders every enabled screen camera (no target texture) in depth order (ties in
 // hierarchy order), then the overlays in their order, then presents. Cameras with a target
 // texture render only when their Render() is called.
 //
-// Lifetime: the owner of a RenderSystem keeps it alive while it is installed and uninstalls it
-// (Uninstall or destruction) before the world goes; destruction uninstalls it from the world it
-// was installed in if that world is still current.
+// Lifetime: the world owns its render system and destroys it when it goes (or when another system
+// is installed in the slot).
 #include <functional>
 #include <memory>
 
@@ -23,19 +21,17 @@ class Painter;
 class RenderSystem final : public FrameSystem {
  public:
   RenderSystem() = default;
-  ~RenderSystem() override;
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
 
-  void Install(World& world);
-  void Uninstall();
+  // Installs a new render system in the world's Render slot.
+  static RenderSystem& Install(World& world);
 
   // --- FrameSystem
   void Render() override;
   int frameCount() const { return frames_; }
 
  private:
-  World* world_ = nullptr;
   int frames_ = 0;
 };
 

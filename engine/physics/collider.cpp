@@ -48,7 +48,6 @@ Collider::Collider() : system_(detail::PhysicsSystem::Acquire()) {}
 Collider::~Collider() {
   if (!system_) return;
   if (registered_) system_->world3d().Remove(*this);  // freed without OnDisable: exits are dropped
-  system_->Release();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

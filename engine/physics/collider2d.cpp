@@ -18,7 +18,6 @@ Collider2D::~Collider2D() {
   // Normally OnDisable has removed the record already; a collider freed without it ends its
   // contacts quietly (the queued exits find this collider gone and are dropped).
   if (record_) system_->world2d().Remove(*this);
-  system_->Release();
 }
 
 void Collider2D::isTrigger(bool trigger) { isTrigger_ = trigger; }

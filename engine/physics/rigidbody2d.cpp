@@ -21,7 +21,6 @@ Rigidbody2D::Rigidbody2D() : system_(detail::PhysicsSystem::Acquire()) {}
 Rigidbody2D::~Rigidbody2D() {
   if (!system_) return;
   if (record_) system_->world2d().Remove(*this);
-  system_->Release();
 }
 
 // ---------------------------------------------------------------- lifecycle

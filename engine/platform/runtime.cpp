@@ -26,7 +26,6 @@ struct Runtime::Impl {
   RuntimeOptions options;
   std::shared_ptr<FileSink> logFile;
   std::unique_ptr<World> world;
-  RenderSystem rendering;
   std::chrono::steady_clock::time_point lastFrame;
   bool quit = false;
 };
@@ -61,7 +60,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(const RuntimeOptions& options) {
   go.height = options.height;
   go.title = options.title;
   if (auto s = GraphicsDevice::Open(go); !s) return R::Fail(s.error());
-  m.rendering.Install(*m.world);
+  RenderSystem::Install(*m.world);
   m.world->SetInputSource(std::make_shared<SdlInputSource>());
   // In-game ad and consent overlays; headless runs close them by themselves so they never stick.
   Services::SetPresenter(UiAdPresenter::Create({.autoCloseAfterCountdown = options.headless}));
@@ -106,7 +105,6 @@ void Runtime::Quit() {
   m.quit = true;
   if (m.world) {
     m.world->Quit();
-    m.rendering.Uninstall();
     m.world.reset();
     GraphicsDevice::Close();
   }

@@ -4,69 +4,34 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/base/static_registry.h"
 
 namespace engine {
 
-// Every manager made so far, each with the world it was installed in.
-struct TweenManagerRegistry {
-  static std::vector<std::unique_ptr<TweenManager>>& Managers() {
-    static std::vector<std::unique_ptr<TweenManager>> managers;
-    return managers;
-  }
-  static TweenManager* Make(World& world) { return new TweenManager(world); }
-  static void DropAllTweens() {
-    for (auto& m : Managers()) m->DropAll();
-  }
-};
-
 namespace {
-const bool kRegistered = StaticRegistry::Register("engine.TweenManager", [] { TweenManagerRegistry::DropAllTweens(); });
 uint64_t g_lastId = 0;  // never reset: ids must not repeat
 }  // namespace
 
-TweenManager::TweenManager(World& world) : world_(&world) {}
+TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
 // ---------------------------------------------------------------- installation
 
 TweenManager* TweenManager::Current() {
   if (!World::HasCurrent()) return nullptr;
-  World& world = World::Current();
-  FrameSystem* installed = world.GetSystem(FrameSlot::Tweens);
-  // Compared by address only: whatever else sits in the slot is not ours to look into.
-  for (auto& m : TweenManagerRegistry::Managers()) {
-    if (m.get() == installed && m->world_ == &world) return m.get();
-  }
-  return nullptr;
+  return dynamic_cast<TweenManager*>(World::Current().GetSystem(FrameSlot::Tweens));
 }
 
 TweenManager& TweenManager::ForCurrentWorld() {
-  (void)kRegistered;
   if (TweenManager* existing = Current()) return *existing;
   World& world = World::Current();
-  // A manager recorded for this world that the slot does not hold was taken out of the slot: it
-  // is never ticked again.
-  std::erase_if(TweenManagerRegistry::Managers(), [&](const auto& m) { return m->world_ == &world; });
   if (world.GetSystem(FrameSlot::Tweens)) {
     Log::Warning("the world's tween slot held another system; a tween manager replaces it");
   }
-  auto& managers = TweenManagerRegistry::Managers();
-  managers.emplace_back(TweenManagerRegistry::Make(world));
-  world.SetSystem(FrameSlot::Tweens, managers.back().get());
-  return *managers.back();
+  return static_cast<TweenManager&>(
+      world.InstallSystem(FrameSlot::Tweens, std::unique_ptr<TweenManager>(new TweenManager())));
 }
 
 uint64_t TweenManager::NextId() { return ++g_lastId; }
-
-size_t TweenManager::ManagerCount() { return TweenManagerRegistry::Managers().size(); }
-
-void TweenManager::OnWorldDestroyed(World& world) {
-  if (&world != world_) return;
-  DropAll();
-  // Frees this manager: nothing of it may be touched after the erase.
-  std::erase_if(TweenManagerRegistry::Managers(), [this](const auto& m) { return m.get() == this; });
-}
 
 // ---------------------------------------------------------------- frame
 

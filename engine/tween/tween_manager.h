@@ -8,9 +8,9 @@
 //   reset); control calls on an inactive handle do nothing. Ids never repeat, so an old handle
 //   never names a new tween. Handles are looked up in the current world's manager.
 // - Installation. The first tween made in a world installs that world's manager into its Tweens
-//   slot (World::Current()), unless the slot already holds it. There is one manager per world; a
-//   manager is only ever ticked by the world it was installed in. When that world is destroyed the
-//   manager goes with it, tweens and all, without running their callbacks.
+//   slot (World::Current()), unless the slot already holds it. The world owns it: there is one
+//   manager per world, ticked only by that world, and it goes with the world, tweens and all,
+//   without running their callbacks.
 // - Targets. A tween may name a target. When the target is an engine::Object, its handle is kept:
 //   once the object is destroyed the tween is killed on the next tick, before its setter can run
 //   again (OnKill still runs; its other callbacks do not). A tween inside a sequence whose target
@@ -20,7 +20,6 @@
 //   start on the next one, and killed tweens are freed only at the end of a tick. A control call
 //   that would move a tween that is being moved right now (Complete or Restart from one of its
 //   own callbacks) takes effect as soon as that move ends.
-// - Reset. The static reset drops every tween of every manager, without callbacks.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,12 +42,8 @@ class TweenManager final : public FrameSystem {
   // Null when there is no current world or it has no manager yet.
   static TweenManager* Current();
 
-  // How many managers exist (one per world that has made a tween).
-  static size_t ManagerCount();
-
   // --- frame
   void Tick(float dt, float unscaledDt) override;
-  void OnWorldDestroyed(World& world) override;
 
   // --- tweens (the handles use these)
   // Takes ownership; the tween first plays on the next tick of this manager.
@@ -72,8 +67,7 @@ class TweenManager final : public FrameSystem {
   int ActiveCount() const;   // alive, whether playing, paused or waiting
 
  private:
-  explicit TweenManager(World& world);
-  friend struct TweenManagerRegistry;
+  TweenManager();
 
   void Advance(detail::TweenNode& node, float dt, float unscaledDt);
   // What follows a move: pending controls, then the kill of a completed autoKill tween.
@@ -84,7 +78,6 @@ class TweenManager final : public FrameSystem {
   void DropAll();
   static bool Alive(const detail::TweenNode& node);
 
-  World* world_;  // identity only: the world whose slot holds this manager
   std::map<uint64_t, std::unique_ptr<detail::TweenNode>> nodes_;  // in creation order
   bool ticking_ = false;
 };

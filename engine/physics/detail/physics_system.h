@@ -1,11 +1,10 @@
 #pragma once
 // The physics frame system of one world: the 2D world, the 3D colliders, and the event queue.
 //
-// Lifetime: made (and installed in its world's Physics slot) when the first physics component
-// of a world is constructed; every physics component holds one reference and releases it in its
-// destructor; the last release uninstalls and frees the system. Components are freed only by
-// their world, while it exists, so the system never outlives its world nor touches a gone one,
-// and the plain pointer each component keeps to it cannot dangle.
+// Lifetime: made and installed in its world's Physics slot when the first physics component of a
+// world is constructed; the world owns it and destroys it after its objects, when it goes.
+// Components are freed only by their world, before its systems, so the plain pointer each
+// component keeps to the system cannot dangle.
 #include <memory>
 
 #include "engine/core/world.h"
@@ -18,12 +17,11 @@ class World3D;
 
 class PhysicsSystem final : public FrameSystem {
  public:
-  // The current world's system, made and installed if need be; adds a reference. Null (with an
-  // error message) when there is no world.
+  // The current world's system, made and installed if need be. Null (with an error message) when
+  // there is no world.
   static PhysicsSystem* Acquire();
-  // The current world's system, or null when it has no physics component.
+  // The current world's system, or null when it has had no physics component yet.
   static PhysicsSystem* Find();
-  void Release();
 
   ~PhysicsSystem() override;
 
@@ -36,10 +34,8 @@ class PhysicsSystem final : public FrameSystem {
   void FixedStep(float dt) override;
 
  private:
-  explicit PhysicsSystem(World& world);
+  PhysicsSystem();
 
-  World& world_;
-  int references_ = 0;
   EventQueue events_;
   std::unique_ptr<World2D> world2d_;
   std::unique_ptr<World3D> world3d_;

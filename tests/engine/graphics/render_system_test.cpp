@@ -20,7 +20,7 @@ class RenderSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(GraphicsDevice::Open({WindowMode::None, kTargetSize, kTargetSize, {}}));
-    rendering.Install(world.world());
+    RenderSystem::Install(world.world());
   }
   Camera* ScreenCamera(float depth, Color background) {
     Camera* camera = TargetCamera();
@@ -32,7 +32,6 @@ class RenderSystemTest : public ::testing::Test {
   Color32 ScreenPixel(int x, int y) { return GraphicsDevice::current()->ReadScreen()->GetPixel32(x, y); }
 
   testing_support::TestWorld world;
-  RenderSystem rendering;
 };
 
 // Paints a block of the screen in one colour.
@@ -115,8 +114,7 @@ TEST(GraphicsDevice, OffscreenWindowGivesTheSamePictureAsNoWindow) {
     testing_support::TestWorld world;
     ASSERT_TRUE(GraphicsDevice::Open({modes[i], kTargetSize, kTargetSize, "test"}));
     EXPECT_EQ(Screen::width(), kTargetSize);
-    RenderSystem rendering;
-    rendering.Install(world.world());
+    RenderSystem::Install(world.world());
     Camera* camera = TargetCamera();
     camera->targetTexture(nullptr);
     SpriteAt(PatternTexture(4, 4), {0, 0, 0});

@@ -1,5 +1,5 @@
-// The physics frame system: installed with the first physics component of a world, gone with the
-// last, and never shared between worlds.
+// The physics frame system: installed with the first physics component of a world, owned by the
+// world until it goes, and never shared between worlds.
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
@@ -16,8 +16,9 @@ using engine::FrameSlot;
 using engine::GameObject;
 using engine::Physics2D;
 
-TEST(PhysicsSystem, InstallsWithTheFirstComponentAndLeavesWithTheLast) {
+TEST(PhysicsSystem, InstallsWithTheFirstComponentAndStaysWithItsWorld) {
   testing_support::TestWorld world;
+  world.Step(3);  // stepping without a system is fine
   auto* a = GameObject::Create("A");
   EXPECT_EQ(world.world().GetSystem(FrameSlot::Physics), nullptr);
   a->AddComponent<engine::CircleCollider2D>();
@@ -26,12 +27,12 @@ TEST(PhysicsSystem, InstallsWithTheFirstComponentAndLeavesWithTheLast) {
   engine::FrameSystem* system = world.world().GetSystem(FrameSlot::Physics);
   ASSERT_NE(system, nullptr);
   engine::Destroy(a);
-  world.Step();
-  EXPECT_EQ(world.world().GetSystem(FrameSlot::Physics), system);  // one component left
   engine::Destroy(b);
   world.Step();
-  EXPECT_EQ(world.world().GetSystem(FrameSlot::Physics), nullptr);
-  world.Step(3);  // stepping without a system is fine
+  EXPECT_EQ(world.world().GetSystem(FrameSlot::Physics), system);
+  GameObject::Create("C")->AddComponent<engine::BoxCollider2D>();
+  EXPECT_EQ(world.world().GetSystem(FrameSlot::Physics), system) << "the same system serves later components";
+  world.Step();
 }
 
 TEST(PhysicsSystem, EachWorldHasItsOwnAndAFreshWorldStartsClean) {

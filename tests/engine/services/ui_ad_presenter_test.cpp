@@ -137,8 +137,7 @@ TEST_F(UiAdPresenterTest, TheBackdropKeepsThePointerFromTheGameUnderneath) {
 TEST_F(UiAdPresenterTest, TheOverlayDrawsOverEveryGameCanvas) {
   Screen::Set(108, 192);  // a tenth of the reference resolution
   ASSERT_TRUE(GraphicsDevice::Open({}).ok());
-  RenderSystem rendering;
-  rendering.Install(tw.world());
+  RenderSystem::Install(tw.world());
   GameScreenElement<Image>()->color = Color::red();
 
   presenter->Present(AdKind::Rewarded, "chest", 2.0f, {});
@@ -150,7 +149,6 @@ TEST_F(UiAdPresenterTest, TheOverlayDrawsOverEveryGameCanvas) {
   EXPECT_EQ(corner.g, 0);
   const Color32 panel = screen->GetPixel32(11, 76);  // left edge of the panel, clear of any text
   EXPECT_GT(panel.b, panel.r);
-  rendering.Uninstall();
 }
 
 TEST_F(UiAdPresenterTest, ARewardedAdThroughTheLocalProviderRewardsOnceThePlayerCloses) {

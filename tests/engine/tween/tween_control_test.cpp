@@ -210,7 +210,6 @@ TEST_F(TweenTest, EachWorldRunsOnlyItsOwnTweens) {
     EXPECT_EQ(outer, 1);
   }
   EXPECT_EQ(TweenManager::Current(), outerManager);
-  EXPECT_EQ(TweenManager::ManagerCount(), 1u) << "the inner world took its manager along";
   PlayTo(kFrame);
   EXPECT_EQ(outer, 2);
   {

@@ -109,8 +109,7 @@ TEST(ScreenCanvasDraw, CanvasesDrawOverTheScreenCamerasEachFrame) {
   testing_support::TestWorld tw;
   Screen::Set(108, 192);  // a tenth of the reference resolution
   ASSERT_TRUE(GraphicsDevice::Open({}).ok());
-  RenderSystem rendering;
-  rendering.Install(tw.world());
+  RenderSystem::Install(tw.world());
   auto* cam = GameObject::Create("camera")->AddComponent<Camera>();
   cam->backgroundColor(Color::blue());
 
@@ -133,7 +132,6 @@ TEST(ScreenCanvasDraw, CanvasesDrawOverTheScreenCamerasEachFrame) {
     }
   }
   EXPECT_EQ(wrong, 0);
-  rendering.Uninstall();
 }
 
 }  // namespace
