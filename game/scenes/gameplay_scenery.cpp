@@ -17,13 +17,14 @@ using glm::vec3;
 
 // Depths from the gameplay camera (at the origin, looking along +z): the customer sits at 10.
 constexpr float kBackgroundDepth = 40.0f;
-constexpr float kScenery = 30.0f;
+constexpr float kScenery = 30.0f;    // in front of the background, behind the customer
+constexpr float kFloorFront = 5.0f;  // on the floor in front of the chair
 // The camera sees 2 x orthographic size vertically; the backgrounds are painted to cover that.
 constexpr float kViewHeight = 2.0f * engine::Camera::kDefaultOrthographicSize;
-// The bonus scenery: hair heaps in the lower corners, bunting across the top.
-constexpr vec3 kLeftHeap{-2.3f, -4.3f, kScenery};
-constexpr vec3 kRightHeap{2.4f, -4.4f, kScenery};
-constexpr float kHeapScale = 0.9f;
+// The bonus scenery: hair heaps on the floor in the lower corners, bunting across the top.
+constexpr vec3 kLeftHeap{-2.1f, -4.45f, kFloorFront};
+constexpr vec3 kRightHeap{2.2f, -4.5f, kFloorFront};
+constexpr float kHeapScale = 0.45f;
 constexpr vec3 kBunting{0.0f, 4.15f, kScenery};
 constexpr float kBuntingScale = 0.85f;
 // The bounds' floor lies along the bottom of the screen.
