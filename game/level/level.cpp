@@ -113,7 +113,12 @@ void Level::ShowLevel(std::function<void(LevelResultData)> onHided, std::functio
   SetUpStages(sequence);
 
   if (IsBonusLevel()) {
-    SceneController::MetaUnloaded.Add(this, &Level::StartTimerAfterTap);
+    // The countdown is armed when the player leaves the barbershop; a barbershop that did not
+    // open (no scene controller, or one that may not open it now) must not hold the level forever.
+    if (SceneController::metaOpen)
+      SceneController::MetaUnloaded.Add(this, &Level::StartTimerAfterTap);
+    else
+      StartTimerAfterTap();
     levelControllers->bonusLevelController->OnTimeEnded.Add(this, &Level::BonusLevelController_OnTimeEnded);
     BonusLvlStart();
   } else {

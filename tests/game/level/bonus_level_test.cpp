@@ -63,6 +63,16 @@ TEST_F(BonusLevelTest, TheCountdownWaitsForTheBarbershopToCloseAndThenForTheFirs
   EXPECT_TRUE(world.NoErrors());
 }
 
+TEST_F(BonusLevelTest, WhenTheBarbershopDoesNotOpenTheFirstTapStartsTheCountdown) {
+  SceneController::canLoadMeta = false;  // as when a level starts again before the last one ended
+  StartBonus();
+  ASSERT_FALSE(SceneController::metaOpen);
+  world.Step(10);
+  EXPECT_FALSE(CountdownRunning());
+  Tap(kOnTheScene);
+  EXPECT_TRUE(CountdownRunning());
+}
+
 TEST_F(BonusLevelTest, TheNextStageButtonSeatsCustomerAfterCustomerUntilTheTimeIsUp) {
   StartBonus();
   const engine::Gradient scrapColourBefore = HairScrapSpawner::_curColor;

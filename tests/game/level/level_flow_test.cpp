@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.h"
 #include "game/config/player_statistics.h"
 #include "game/framework/game_manager.h"
+#include "game/level/level_builder.h"
 #include "game/level/scene_level.h"
 #include "game/mechanics/evaluate.h"
 #include "game/mechanics/tool_controller.h"
@@ -139,6 +140,22 @@ TEST_F(LevelFlowTest, TheRunnerSetsUpTheEvaluationWithTheLevelsPictureAndNoneOnA
   ASSERT_TRUE(Press(result()._continueButton));
   ASSERT_TRUE(StepUntil([this] { return level().IsBonusLevel() && customer(); }));
   EXPECT_EQ(evaluate->evaluateData, EvaluateData{});
+}
+
+TEST_F(LevelFlowTest, TheBuilderLoadsEveryLevelAssetAndEachNewCustomerIsAnnouncedWithItsHair) {
+  std::vector<std::shared_ptr<engine::Material>> announced;
+  Level::OnCharacterChanged.Add(engine::EventKey{this, "customer"},
+                                [&](std::shared_ptr<engine::Material> hair) { announced.push_back(std::move(hair)); });
+  StartAt(0);
+  LevelBuilder* builder = GameManager::Instance()->LevelBuilder();
+  ASSERT_NE(builder, nullptr);
+  EXPECT_EQ(builder->levels.size(), 16u) << "every asset under Levels/";
+  EXPECT_TRUE(world.log().Contains("LevelBuilder load levels: 16"));
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_EQ(announced[0], customer()->HairMaterial());
+  level().RestartHead();  // the player chose an item for the customers
+  ASSERT_EQ(announced.size(), 2u);
+  EXPECT_EQ(announced[1], customer()->HairMaterial());
 }
 
 TEST_F(LevelFlowTest, QuittingDuringALevelReportsTheTimeOnItFromTheQuitAndFromTheRunnersEnd) {
