@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.h"
 #include "game/config/player_statistics.h"
 #include "game/framework/game_manager.h"
+#include "game/framework/scene_controller.h"
 #include "game/level/level_builder.h"
 #include "game/level/scene_level.h"
 #include "game/mechanics/evaluate.h"
@@ -112,6 +113,17 @@ TEST_F(LevelFlowTest, TheNextStageButtonSwitchesTheToolsAndARetryKeepsTheStageAn
   TakePhoto();
   EXPECT_EQ(LogCount("ProgressAnalytics Start RegularLvls Level_0 Count_1"), 1);
   EXPECT_TRUE(world.NoErrors());
+}
+
+TEST_F(LevelFlowTest, TheLevelsButtonsCannotBePressedFromTheBarbershopOpenOverIt) {
+  StartAt(1);  // from level number 1 on, the barbershop opens over the level
+  ASSERT_TRUE(StepUntil([this] { return Shown(window()._polaroidButton); })) << "play starts under the barbershop";
+  ASSERT_TRUE(SceneController::metaOpen);
+  const glm::vec2 onThePhotoButton{540.0f, 960.0f - 780.0f};
+  Tap(onThePhotoButton);
+  world.Step(5);
+  EXPECT_TRUE(level().character) << "the level is still on";
+  EXPECT_FALSE(Shown(result()));
 }
 
 TEST_F(LevelFlowTest, TheBoundsAreTwoWallsAtTheScreensSidesAndAFloorBetweenThem) {
