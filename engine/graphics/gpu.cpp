@@ -124,7 +124,7 @@ SDL_Texture* GpuAccess::ForTarget(const RenderTexture& target) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
   }
-  const_cast<RenderTexture&>(target).MarkDrawn();
+  const_cast<RenderTexture&>(target).Remade();
   return made;
 }
 

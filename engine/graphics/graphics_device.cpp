@@ -165,7 +165,7 @@ void GraphicsDevice::Present() {
 }
 
 std::shared_ptr<Texture2D> GraphicsDevice::ReadScreen() {
-  auto shot = impl_->screen->ReadBack().Clone();
+  auto shot = impl_->screen->Snapshot();
   shot->name = "Screenshot";
   return shot;
 }

@@ -158,7 +158,7 @@ std::shared_ptr<Texture> Material::TextureToDraw() const {
       auto seen = cache.seenVersions.find(property);
       change.changed =
           run.full || seen == cache.seenVersions.end() ? texture->pixelRect() : texture->ChangedSince(seen->second);
-      // Reading a render texture's change may refresh its read-back; record the version it has now.
+      // Asking a render texture may make its GPU side (a new version): record the version it has now.
       change.version = texture->version();
     }
     anyChange = anyChange || !change.changed.empty();

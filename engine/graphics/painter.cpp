@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/graphics/detail/draw_log.h"
 #include "engine/graphics/detail/sdl_gpu.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_texture.h"
@@ -23,11 +24,12 @@ Painter::Painter(std::shared_ptr<RenderTexture> target) {
   scope_ = std::make_unique<detail::TargetScope>(detail::GpuAccess::CurrentRenderer(), texture);
   if (!scope_->ok()) return;
   target_ = std::move(target);
+  target_->log().BeginSession();
 }
 
 Painter::~Painter() {
   scope_.reset();
-  if (target_ && drew_) target_->MarkDrawn();
+  if (target_) target_->MarkDrawn(target_->log().EndSession(target_->pixelRect()));
 }
 
 int Painter::width() const { return target_ ? target_->width() : 0; }
@@ -39,7 +41,7 @@ void Painter::Clear(const Color& color) {
   Color32 c = color.ToColor32();
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer);
-  drew_ = true;
+  target_->log().Clear(detail::ClearKey(c), target_->pixelRect());
 }
 
 void Painter::Clear(const Color& color, const RectInt& area) {
@@ -51,7 +53,10 @@ void Painter::Clear(const Color& color, const RectInt& area) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer, &rect);
-  drew_ = true;
+  detail::StepHash key;
+  key.Add(c);
+  key.Add(rect);
+  target_->log().Add({key.value(), area.Intersect(target_->pixelRect())});
 }
 
 namespace {
@@ -126,31 +131,80 @@ bool AsBlit(const std::vector<SDL_Vertex>& v, const int (&corner)[6], Blit& out)
   return !Near(s0.x, s1.x) && !Near(s0.y, s1.y);
 }
 
-// Draws a rectangle exactly: a nearest-neighbour copy of the texture block, or a filled rectangle.
-void DrawBlit(SDL_Renderer* renderer, const Blit& blit, SDL_Texture* texture, int texW, int texH) {
+// What SDL is asked to do for one blit: a nearest-neighbour copy of a texture block, or a filled
+// rectangle when there is no texture.
+struct BlitCall {
+  SDL_Rect src{0, 0, 0, 0};
+  SDL_Rect dst{0, 0, 0, 0};
+  int flip = SDL_FLIP_NONE;
+  SDL_Color color{255, 255, 255, 255};
+};
+
+bool PlanBlit(const Blit& blit, bool textured, int texW, int texH, BlitCall& call) {
   auto px = [](float f) { return static_cast<int>(std::lround(f)); };
-  SDL_Rect dst{px(blit.x0), px(blit.y0), px(blit.x1) - px(blit.x0), px(blit.y1) - px(blit.y0)};
-  if (dst.w <= 0 || dst.h <= 0) return;
-  const SDL_Color& c = blit.color;
-  if (!texture) {
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer, &dst);
-    return;
-  }
+  call.dst = {px(blit.x0), px(blit.y0), px(blit.x1) - px(blit.x0), px(blit.y1) - px(blit.y0)};
+  call.color = blit.color;
+  if (call.dst.w <= 0 || call.dst.h <= 0) return false;
+  if (!textured) return true;
   const float u0 = std::min(blit.uLeft, blit.uRight), u1 = std::max(blit.uLeft, blit.uRight);
   const float v0 = std::min(blit.vTop, blit.vBottom), v1 = std::max(blit.vTop, blit.vBottom);
-  SDL_Rect src{px(u0 * texW), px(v0 * texH), 0, 0};
+  call.src = {px(u0 * texW), px(v0 * texH), 0, 0};
   // A block narrower than a texel still samples one texel.
-  src.x = std::clamp(src.x, 0, texW - 1);
-  src.y = std::clamp(src.y, 0, texH - 1);
-  src.w = std::max(1, px(u1 * texW) - src.x);
-  src.h = std::max(1, px(v1 * texH) - src.y);
-  int flip = SDL_FLIP_NONE;
-  if (blit.uLeft > blit.uRight) flip |= SDL_FLIP_HORIZONTAL;
-  if (blit.vTop > blit.vBottom) flip |= SDL_FLIP_VERTICAL;
+  call.src.x = std::clamp(call.src.x, 0, texW - 1);
+  call.src.y = std::clamp(call.src.y, 0, texH - 1);
+  call.src.w = std::max(1, px(u1 * texW) - call.src.x);
+  call.src.h = std::max(1, px(v1 * texH) - call.src.y);
+  if (blit.uLeft > blit.uRight) call.flip |= SDL_FLIP_HORIZONTAL;
+  if (blit.vTop > blit.vBottom) call.flip |= SDL_FLIP_VERTICAL;
+  return true;
+}
+
+void RunBlit(SDL_Renderer* renderer, const BlitCall& call, SDL_Texture* texture) {
+  const SDL_Color& c = call.color;
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer, &call.dst);
+    return;
+  }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyEx(renderer, texture, &call.src, &call.dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(call.flip));
+}
+
+// Target pixels (lower-left origin) of an SDL rectangle, inside `limit`.
+RectInt TouchedPixels(const SDL_Rect& r, int targetHeight, const RectInt& limit) {
+  return RectInt{r.x, targetHeight - r.y - r.h, r.w, r.h}.Intersect(limit);
+}
+
+// Target pixels that triangles within an SDL-space box can touch, with a pixel to spare for
+// SDL's fixed-point rounding.
+RectInt TouchedPixels(float minX, float minY, float maxX, float maxY, int targetHeight, const RectInt& limit) {
+  const int x0 = static_cast<int>(std::floor(minX)) - 1, x1 = static_cast<int>(std::ceil(maxX)) + 1;
+  const int top = static_cast<int>(std::floor(minY)) - 1, bottom = static_cast<int>(std::ceil(maxY)) + 1;
+  return TouchedPixels(SDL_Rect{x0, top, x1 - x0, bottom - top}, targetHeight, limit);
+}
+
+// Splits an item's triangles into runs that SDL draws independently of each other. SDL's software
+// renderer may draw two triangles in a row that share two corners as one rectangle, so a triangle
+// sharing two corners with the one before belongs to the run of that one; any other triangle
+// starts a run, and how SDL draws it does not depend on what came before.
+template <class Visit>
+void ForEachIndependentRun(const std::vector<int>& indices, Visit visit) {
+  const size_t triangles = indices.size() / kTriangleCorners;
+  size_t start = 0;
+  for (size_t t = 1; t <= triangles; ++t) {
+    bool joined = false;
+    if (t < triangles) {
+      int shared = 0;
+      for (int a = 0; a < kTriangleCorners; ++a)
+        for (int b = 0; b < kTriangleCorners; ++b)
+          shared += indices[t * kTriangleCorners + a] == indices[(t - 1) * kTriangleCorners + b];
+      joined = shared == 2;
+    }
+    if (joined) continue;
+    visit(start, t);
+    start = t;
+  }
 }
 
 }  // namespace
@@ -171,9 +225,12 @@ void Painter::Draw(const DrawItem& item) {
   }
   SDL_SetRenderDrawBlendMode(renderer, blend);
 
+  const RectInt whole = target_->pixelRect();
+  RectInt limit = whole;
   if (item.clip) {
     SDL_Rect clip = detail::ToSdlRect(*item.clip, height());
     SDL_RenderSetClipRect(renderer, &clip);
+    limit = limit.Intersect(*item.clip);
   } else {
     SDL_RenderSetClipRect(renderer, nullptr);
   }
@@ -199,6 +256,7 @@ void Painter::Draw(const DrawItem& item) {
     }
   }
   const size_t triangles = indices.size() / kTriangleCorners;
+  indices.resize(triangles * kTriangleCorners);
   int texW = 0, texH = 0;
   if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
 
@@ -214,13 +272,36 @@ void Painter::Draw(const DrawItem& item) {
     if (!AsBlit(vertices, corner, blit)) break;
     blits.push_back(blit);
   }
-  if (triangles % 2 == 0 && blits.size() * 2 == triangles) {
-    for (const Blit& blit : blits) DrawBlit(renderer, blit, texture, texW, texH);
+  const bool asBlits = triangles % 2 == 0 && blits.size() * 2 == triangles;
+
+  // What decides the pixels of every step of this item, besides the step's own data.
+  detail::DrawLog& drawn = target_->log();
+  const bool logging = drawn.enabled();
+  detail::StepHash state;
+  if (logging) {
+    state.Add(asBlits);
+    state.Add(blend);
+    state.Add(limit);
+    if (item.texture) {
+      state.Add(item.texture->id());
+      state.Add(item.texture->version());
+      state.Add(item.texture->filterMode());
+    }
+  }
+
+  if (asBlits) {
+    for (const Blit& blit : blits) {
+      BlitCall call;
+      if (!PlanBlit(blit, texture != nullptr, texW, texH, call)) continue;
+      RunBlit(renderer, call, texture);
+      if (!logging) continue;
+      detail::StepHash step = state;
+      step.Add(call);
+      drawn.Add({step.value(), TouchedPixels(call.dst, height(), limit)});
+    }
     triangles_ += static_cast<int>(triangles);
-    drew_ = true;
     return;
   }
-  indices.resize(triangles * kTriangleCorners);
   if (!indices.empty()) {
     if (texture) {
       SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -231,8 +312,23 @@ void Painter::Draw(const DrawItem& item) {
       Log::Error(std::string("painter: ") + SDL_GetError());
     }
   }
+  if (logging) {
+    ForEachIndependentRun(indices, [&](size_t first, size_t last) {
+      detail::StepHash step = state;
+      float minX = vertices[indices[first * kTriangleCorners]].position.x, maxX = minX;
+      float minY = vertices[indices[first * kTriangleCorners]].position.y, maxY = minY;
+      for (size_t i = first * kTriangleCorners; i < last * kTriangleCorners; ++i) {
+        const SDL_Vertex& v = vertices[indices[i]];
+        step.Add(v);
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+      }
+      drawn.Add({step.value(), TouchedPixels(minX, minY, maxX, maxY, height(), limit)});
+    });
+  }
   triangles_ += static_cast<int>(triangles);
-  drew_ = true;
 }
 
 void Painter::Draw(const std::vector<DrawItem>& items) {

@@ -9,8 +9,10 @@
 //   paint.Clear(Color::black());
 //   paint.Draw(item);
 //
-// Lifetime: a painter is a scoped object. It holds its target alive, marks it drawn when it goes
-// away, and must not outlive the graphics device (draws after the device closed are ignored).
+// Lifetime: a painter is a scoped object. It holds its target alive, and when it goes away tells
+// the target which pixels its draws changed (see render_texture.h); it must not outlive the
+// graphics device (draws after the device closed are ignored). Two painters open on one target at
+// once still draw, but the target then reports the whole texture as changed.
 #include <memory>
 #include <vector>
 
@@ -52,7 +54,6 @@ class Painter {
   std::shared_ptr<RenderTexture> target_;
   std::unique_ptr<detail::TargetScope> scope_;  // the target stays bound while the painter lives
   int triangles_ = 0;
-  bool drew_ = false;
 };
 
 }  // namespace engine
