@@ -12,6 +12,7 @@
 #include "engine/graphics/painter.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/renderer_index.h"
 
 namespace engine {
 
@@ -141,7 +142,7 @@ void Camera::Render() {
   const glm::mat4 toCamera = worldToCameraMatrix();
   std::vector<Projected> queue;
   std::vector<DrawItem> emitted;
-  for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
+  for (Renderer* renderer : RendererIndex::Visible(cullingMask_)) {
     if (!renderer->isActiveAndEnabled() || !LayerVisible(cullingMask_, renderer->gameObject()->layer())) continue;
     emitted.clear();
     renderer->EmitDrawItems(context, emitted);

@@ -3,7 +3,8 @@
 // drawing module implements (sprites and meshes here; particles and others elsewhere).
 //
 // The draw-list contract: when a camera renders, it asks every enabled renderer on an active
-// object whose layer its culling mask includes to EmitDrawItems (world-space triangles, see
+// object whose layer its culling mask includes (found through the RendererIndex, so renderers on
+// other layers cost it nothing) to EmitDrawItems (world-space triangles, see
 // draw_item.h). The camera then
 //   1. drops items whose view depth (of DrawItem::sortPoint, else the bounds centre) is nearer
 //      than nearClipPlane or farther than farClipPlane;
@@ -26,6 +27,8 @@
 namespace engine {
 
 class Camera;
+class RendererIndex;
+class World;
 
 // What an emitter may want to know about the camera drawing it (billboards, pixel sizes).
 struct DrawContext {
@@ -55,6 +58,12 @@ class Renderer : public Behaviour {
   int sortingOrder() const { return sortingOrder_; }
   void sortingOrder(int order) { sortingOrder_ = order; }
 
+  // --- lifecycle: enabled renderers are listed in the RendererIndex (final, so no subclass can
+  // forget to list itself)
+  void OnEnable() final;
+  void OnDisable() final;
+  bool indexed() const { return index_.world != nullptr; }
+
   // --- the draw-list contract
   virtual void EmitDrawItems(const DrawContext& context, std::vector<DrawItem>& out) = 0;
   // World-space bounds of what it draws (for queries; cameras cull per item, not by this).
@@ -71,6 +80,14 @@ class Renderer : public Behaviour {
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> instanced_;  // per slot: materials_[i] is this renderer's own copy
   int sortingOrder_ = 0;
+
+  friend class RendererIndex;
+  struct IndexEntry {
+    const World* world = nullptr;  // null: not listed
+    int bucket = 0;
+    size_t slot = 0;
+  };
+  IndexEntry index_;
 };
 
 }  // namespace engine
