@@ -53,6 +53,7 @@ Material::Material(const Material& other)
       floats_(other.floats_),
       ints_(other.ints_),
       blend_(other.blend_),
+      cull_(other.cull_),
       composer_(other.composer_),
       version_(other.version_) {}
 
@@ -65,6 +66,7 @@ Material& Material::operator=(const Material& other) {
   floats_ = other.floats_;
   ints_ = other.ints_;
   blend_ = other.blend_;
+  cull_ = other.cull_;
   composer_ = other.composer_;
   Changed();
   return *this;
@@ -120,6 +122,12 @@ bool Material::HasProperty(const std::string& property) const {
 void Material::blendMode(BlendMode mode) {
   if (mode == blend_) return;
   blend_ = mode;
+  Changed();
+}
+
+void Material::cullMode(CullMode mode) {
+  if (mode == cull_) return;
+  cull_ = mode;
   Changed();
 }
 

@@ -61,6 +61,11 @@ std::shared_ptr<Texture> Renderer::MaterialTexture(std::shared_ptr<Texture> fall
   return m ? m->mainTexture() : nullptr;
 }
 
+CullMode Renderer::MaterialCull() const {
+  const std::shared_ptr<Material>& m = sharedMaterial();
+  return m ? m->cullMode() : CullMode::Off;
+}
+
 BlendMode Renderer::MaterialBlend() const {
   const std::shared_ptr<Material>& m = sharedMaterial();
   return m ? m->blendMode() : BlendMode::Alpha;

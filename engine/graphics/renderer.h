@@ -5,13 +5,15 @@
 // The draw-list contract: when a camera renders, it asks every enabled renderer on an active
 // object whose layer its culling mask includes (found through the RendererIndex, so renderers on
 // other layers cost it nothing) to EmitDrawItems (world-space triangles, see
-// draw_item.h). The camera then
+// draw_item.h). An orthographic camera then
 //   1. drops items whose view depth (of DrawItem::sortPoint, else the bounds centre) is nearer
 //      than nearClipPlane or farther than farClipPlane;
 //   2. projects the vertices on the CPU into its target's pixels;
 //   3. sorts back to front: greater view depth first, then lower sortingOrder first, then
 //      hierarchy order of the renderers (and emission order within one renderer);
 //   4. draws each item with SDL (a Painter).
+// A perspective camera draws the same items as 3D instead: clipped per triangle, culled by
+// DrawItem::cull, hidden pixel by pixel by depth (perspective_pass.h).
 // Emitters should resolve their material's texture with Material::TextureToDraw(), so CPU
 // composition runs before drawing starts.
 #include <glm/glm.hpp>
@@ -75,6 +77,7 @@ class Renderer : public Behaviour {
   // The material's texture to draw (composed when it names a composer), or `fallback`.
   std::shared_ptr<Texture> MaterialTexture(std::shared_ptr<Texture> fallback = nullptr) const;
   BlendMode MaterialBlend() const;
+  CullMode MaterialCull() const;
 
  private:
   std::vector<std::shared_ptr<Material>> materials_;

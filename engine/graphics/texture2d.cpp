@@ -138,6 +138,16 @@ void Texture2D::Fill(const Color32& color) {
   for (int y = 0; y < height_; ++y) WriteRow(0, y, row);
 }
 
+bool Texture2D::opaque() const {
+  if (opaqueVersion_ == version_) return opaque_;
+  opaqueVersion_ = version_;
+  opaque_ = true;
+  if (format_ == TextureFormat::RGBA32) {
+    for (size_t i = 3; i < pixels_.size() && opaque_; i += kRgbaBytes) opaque_ = pixels_[i] == kOpaque;
+  }
+  return opaque_;
+}
+
 // ---------------------------------------------------------------- rows
 
 namespace {

@@ -66,6 +66,9 @@ class Texture2D final : public Texture {
   void SetPixels32(int x, int y, int blockWidth, int blockHeight, const std::vector<Color32>& colors);
   // Fills every pixel with one colour.
   void Fill(const Color32& color);
+  // True when every pixel is fully opaque (always for RGB24), so drawing can skip blending; worked
+  // out once per version, so writes not yet applied may not be seen.
+  bool opaque() const;
 
   // --- rows: runs of pixels with one bounds check, for loops over whole blocks
   // Copies pixels [x, x + out.size()) of row y into `out`; entries outside the texture are left
@@ -117,7 +120,9 @@ class Texture2D final : public Texture {
   RectInt pendingChange_;      // written through Set* since the last Apply
   RectInt lastAppliedChange_;  // what the last Apply published
   bool gpuStale_ = true;
-  RectInt gpuDirty_;  // applied since the last upload; the upload sends only this block
+  RectInt gpuDirty_;
+  mutable uint64_t opaqueVersion_ = 0;  // version opaque_ was worked out for; 0: never
+  mutable bool opaque_ = false;         // applied since the last upload; the upload sends only this block
   friend class detail::GpuAccess;
 };
 
