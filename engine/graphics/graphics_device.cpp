@@ -35,6 +35,13 @@ uint64_t& GenerationCounter() {
   return generation;
 }
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+std::shared_ptr<RenderTexture> NewScreenTarget(int width, int height) {
+  auto screen = RenderTexture::Create(width, height, "Screen");
+  screen->tracksChanges(false);  // nobody asks the screen what changed
+  screen->Clear(Color::black());
+  return screen;
+}
 }  // namespace
 
 struct GraphicsDevice::Impl {
@@ -97,8 +104,7 @@ Status GraphicsDevice::Open(const GraphicsDeviceOptions& options) {
   Slot().reset(new GraphicsDevice(std::move(impl)));
   GraphicsDevice& device = *Slot();
   Screen::Set(device.width(), device.height());
-  device.impl_->screen = RenderTexture::Create(device.width(), device.height(), "Screen");
-  device.impl_->screen->Clear(Color::black());
+  device.impl_->screen = NewScreenTarget(device.width(), device.height());
   return Status::Ok();
 }
 
@@ -139,8 +145,7 @@ Status GraphicsDevice::Resize(int width, int height) {
   impl_->width = width;
   impl_->height = height;
   Screen::Set(width, height);
-  impl_->screen = RenderTexture::Create(width, height, "Screen");
-  impl_->screen->Clear(Color::black());
+  impl_->screen = NewScreenTarget(width, height);
   return Status::Ok();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/detail/draw_log.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine::detail {
 
@@ -15,8 +16,16 @@ RectInt BoundsOf(const std::vector<DrawStep>& steps, size_t first, size_t last) 
 }  // namespace
 
 void StepHash::Add(const void* data, size_t bytes) {
+  // Eight bytes a step: each step is a bijection of the hash, so data differing in one word
+  // never gives the same key.
   const auto* p = static_cast<const uint8_t*>(data);
-  for (size_t i = 0; i < bytes; ++i) hash_ = (hash_ ^ p[i]) * kFnvPrime;
+  size_t i = 0;
+  for (; i + sizeof(uint64_t) <= bytes; i += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, p + i, sizeof(word));
+    hash_ = (hash_ ^ word) * kFnvPrime;
+  }
+  for (; i < bytes; ++i) hash_ = (hash_ ^ p[i]) * kFnvPrime;
 }
 
 uint64_t ClearKey(Color32 color) {

@@ -50,7 +50,7 @@ class DrawLog {
   int openSessions_ = 0;
 };
 
-// FNV-1a, for step keys.
+// FNV-1a over eight-byte words, for step keys.
 class StepHash {
  public:
   void Add(const void* data, size_t bytes);

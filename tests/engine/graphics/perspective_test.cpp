@@ -163,7 +163,9 @@ TEST_F(PerspectiveTest, ARoomCornerLooksAsTheCommittedScreenshot) {
 
   const std::filesystem::path file =
       std::filesystem::path(BARBER_ASSETS_DIR).parent_path() / "docs" / "screenshots" / "perspective_room.png";
-  if (std::getenv("BARBER_UPDATE_SCREENSHOTS")) ASSERT_TRUE(picture->SavePNG(file.string()));
+  if (std::getenv("BARBER_UPDATE_SCREENSHOTS")) {
+    ASSERT_TRUE(picture->SavePNG(file.string()));
+  }
   auto committed = Texture2D::LoadPNG(file.string());
   ASSERT_TRUE(committed) << committed.error();
   EXPECT_TRUE(PixelsMatch(*picture, [&](int x, int y) { return committed.value()->GetPixel32(x, y); }));
