@@ -80,7 +80,7 @@ Status GraphicsDevice::Open(const GraphicsDeviceOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, kNearestScaling);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, kSoftwareRenderer);
   if (options.window == WindowMode::None) {
-    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, impl->width, impl->height, 32, SDL_PIXELFORMAT_RGBA8888);
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, impl->width, impl->height, 32, detail::kGpuFormat);
     if (!impl->surface) return Status::Fail(SdlError("graphics device: no surface"));
     impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
     if (!impl->renderer) return Status::Fail(SdlError("graphics device: no software renderer"));
