@@ -8,12 +8,14 @@
 #include "engine/graphics/detail/sdl_gpu.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/texture2d.h"
 
 namespace engine {
 
 namespace {
 constexpr int kTriangleCorners = 3;
-}
+constexpr uint8_t kOpaqueAlpha = 255;
+}  // namespace
 
 Painter::Painter(std::shared_ptr<RenderTexture> target) {
   GraphicsDevice* device = GraphicsDevice::Require();
@@ -207,13 +209,32 @@ void ForEachIndependentRun(const std::vector<int>& indices, Visit visit) {
   }
 }
 
+// Blending adds nothing where every vertex is fully transparent.
+bool Invisible(const DrawItem& item) {
+  if (item.blend != BlendMode::Alpha && item.blend != BlendMode::Additive) return false;
+  return std::all_of(item.vertices.begin(), item.vertices.end(), [](const DrawVertex& v) { return v.color.a == 0; });
+}
+
+// Alpha blending of fully opaque colours over anything is a plain copy, which SDL does several
+// times faster.
+bool DrawnOpaque(const DrawItem& item) {
+  if (item.blend != BlendMode::Alpha) return false;
+  if (!std::all_of(item.vertices.begin(), item.vertices.end(),
+                   [](const DrawVertex& v) { return v.color.a == kOpaqueAlpha; }))
+    return false;
+  if (!item.texture) return true;
+  const auto* picture = dynamic_cast<const Texture2D*>(item.texture.get());
+  return picture && picture->opaque();
+}
+
 }  // namespace
 
 void Painter::Draw(const DrawItem& item) {
   if (!ok() || item.vertices.empty()) return;
   SDL_Renderer* renderer = detail::GpuAccess::CurrentRenderer();
   SDL_Texture* texture = nullptr;
-  const SDL_BlendMode blend = detail::ToSdl(item.blend);
+  if (Invisible(item)) return;
+  const SDL_BlendMode blend = detail::ToSdl(DrawnOpaque(item) ? BlendMode::Opaque : item.blend);
   if (item.texture) {
     if (item.texture.get() == target_.get()) {
       Log::Warning("painter: a render texture cannot be drawn into itself ('" + target_->name + "')");

@@ -132,3 +132,33 @@ TEST_F(PainterTest, AMeshOfRectangleAndSlantedCellsLeavesNoSeamBetweenThem) {
       for (int y = 10; y < 15; ++y) EXPECT_EQ(picture->GetPixel32(x, y), Red()) << x << ", " << y << " at " << shared;
   }
 }
+
+TEST_F(PainterTest, FullyTransparentItemsAreNotDrawnAtAll) {
+  target->Clear(Color::white());
+  const uint64_t version = target->version();
+  {
+    Painter paint(target);
+    for (BlendMode mode : {BlendMode::Alpha, BlendMode::Additive})
+      for (auto texture : {std::shared_ptr<Texture2D>(), PatternTexture(4, 4)}) {
+        DrawItem hidden = PixelQuad(0, 0, 32, 32, texture, Color32(255, 0, 0, 0));
+        hidden.blend = mode;
+        paint.Draw(hidden);
+      }
+    EXPECT_EQ(paint.triangleCount(), 0) << "nothing submitted";
+  }
+  EXPECT_EQ(target->version(), version) << "so nothing changed";
+  EXPECT_TRUE(PixelsMatch(*target->Snapshot(), [](int, int) { return White(); }));
+}
+
+TEST_F(PainterTest, APictureIsOpaqueOnlyWhileEveryPixelIs) {
+  auto picture = SolidTexture(3, 3, Red());
+  EXPECT_TRUE(picture->opaque());
+  picture->SetPixel(1, 1, Color32(255, 0, 0, 254));
+  picture->Apply();
+  EXPECT_FALSE(picture->opaque()) << "worked out again for the new version";
+  picture->SetPixel(1, 1, Red());
+  picture->Apply();
+  EXPECT_TRUE(picture->opaque());
+  auto rgb = Texture2D::Create(2, 2, TextureFormat::RGB24);
+  EXPECT_TRUE(rgb->opaque()) << "no alpha, always opaque";
+}
