@@ -116,10 +116,22 @@ bool ReachCuttingLevel(engine::Runtime& runtime) {
   return Trail().Attach();
 }
 
+// The customer reacting while the stroke cuts: a new face every so often, so the head moves
+// (and its cached picture is drawn anew) for part of the frames.
+void CutWithFaces(engine::Runtime&, int frame) {
+  constexpr int kFramesPerFace = 45;
+  constexpr CharacterFaceAnimationType kFaces[] = {CharacterFaceAnimationType::Angry, CharacterFaceAnimationType::Good,
+                                                   CharacterFaceAnimationType::Idle};
+  if (frame % kFramesPerFace == 0 && Trail().character)
+    Trail().character->PlayFaceAnimation(kFaces[(frame / kFramesPerFace) % std::size(kFaces)]);
+  Trail().Step(frame);
+}
+
 std::vector<Scenario> Scenarios() {
   return {
       {"start menu", [](engine::Runtime& rt) { return RunFrames(rt, kWarmUpFrames), true; }, nullptr},
       {"level, stroke cutting", ReachCuttingLevel, [](engine::Runtime&, int frame) { Trail().Step(frame); }},
+      {"level, cutting, faces", ReachCuttingLevel, CutWithFaces},
   };
 }
 

@@ -11,6 +11,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/perspective_pass.h"
+#include "engine/graphics/render_cache.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/renderer_index.h"
@@ -28,6 +29,7 @@ struct Projected {
   DrawItem item;
   float depth = 0.0f;
   int sortingOrder = 0;
+  RenderCache* cache = nullptr;  // drawn through this cache's picture (orthographic only)
 };
 }  // namespace
 
@@ -153,7 +155,8 @@ void Camera::Render() {
       glm::vec3 sortPoint = item.sortPoint ? *item.sortPoint : item.BoundsCenter();
       float depth = (toCamera * glm::vec4(sortPoint, 1.0f)).z;
       if (orthographic_ && (depth < nearClip_ || depth > farClip_)) continue;
-      queue.push_back({std::move(item), depth, renderer->sortingOrder()});
+      queue.push_back({std::move(item), depth, renderer->sortingOrder(),
+                       orthographic_ ? RenderCache::Of(*renderer->gameObject()) : nullptr});
     }
   }
 
@@ -186,7 +189,27 @@ void Camera::Render() {
     if (!fullViewport) p.item.clip = p.item.clip ? p.item.clip->Intersect(viewportClip) : viewportClip;
   }
 
-  // 5. Clear and draw.
+  // 5. Cached groups become one picture each, drawn where their farthest item comes.
+  for (size_t i = 0; i < queue.size(); ++i) {
+    RenderCache* cache = queue[i].cache;
+    if (!cache) continue;
+    std::vector<size_t> members;
+    std::vector<const DrawItem*> items;
+    for (size_t j = i; j < queue.size(); ++j) {
+      if (queue[j].cache != cache) continue;
+      members.push_back(j);
+      items.push_back(&queue[j].item);
+    }
+    DrawItem picture = CachedPicture(*cache, items, target->pixelRect());
+    if (!fullViewport) picture.clip = viewportClip;
+    for (size_t j : members) {
+      queue[j].cache = nullptr;
+      queue[j].item = DrawItem();  // drawn through the picture
+    }
+    queue[i].item = std::move(picture);
+  }
+
+  // 6. Clear and draw.
   Painter paint(target);
   if (!paint.ok()) return;
   if (clearFlags_ == CameraClearFlags::SolidColor) {

@@ -28,8 +28,10 @@
 
 namespace engine {
 
+class RenderCache;
 class RenderTexture;
 class Texture2D;
+struct DrawItem;
 
 enum class CameraClearFlags {
   SolidColor,  // fill the viewport with backgroundColor first
@@ -105,6 +107,12 @@ class Camera : public Behaviour {
   glm::mat4 worldToCameraMatrix() const;
 
  private:
+  // The picture of a cached group (render_cache.h) in this camera's target, drawn anew when its
+  // items changed; `items` are projected into target pixels, in drawing order, and `targetRect`
+  // is the whole target (the picture is cut only where the target ends, as direct drawing is:
+  // SDL truncates vertex positions towards zero, so a whole-pixel offset keeps every edge in
+  // place only while it never moves a vertex across zero).
+  DrawItem CachedPicture(RenderCache& cache, const std::vector<const DrawItem*>& items, const RectInt& targetRect);
   // Camera space to viewport coordinates (0..1) with z kept; and back.
   glm::vec3 CameraToViewport(const glm::vec3& cam) const;
   glm::vec3 ViewportToCamera(const glm::vec3& viewport) const;

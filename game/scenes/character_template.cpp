@@ -13,6 +13,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_cache.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/sprite.h"
@@ -373,6 +374,9 @@ GameObject* BuildDefaultHead(Transform* parent) {
   skin->sharedMesh(HeadMesh());
   skin->sharedMaterial(PlainMaterial(kDefaultSkin));
   AddFaceFeatures(skin, layers::kHead);
+  // Thousands of triangles that change only while a face animation moves them: drawn once into
+  // a picture and from it until they change (the skin under the face keeps the picture exact).
+  head->AddComponent<engine::RenderCache>();
   return head;
 }
 
