@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "engine/base/log.h"
 #include "engine/base/static_registry.h"
 #include "engine/core/input.h"
@@ -35,6 +38,13 @@ uint64_t& GenerationCounter() {
   return generation;
 }
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+// When the program started, as near as a library can tell: its statics are set up before main.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+bool& FirstFrameReported() {
+  static bool reported = false;  // once per process, like the start it measures from
+  return reported;
+}
 
 std::shared_ptr<RenderTexture> NewScreenTarget(int width, int height) {
   auto screen = RenderTexture::Create(width, height, "Screen");
@@ -85,11 +95,12 @@ Status GraphicsDevice::Open(const GraphicsDeviceOptions& options) {
     impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
     if (!impl->renderer) return Status::Fail(SdlError("graphics device: no software renderer"));
   } else {
-    if (options.window == WindowMode::Offscreen) {
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
-      // Present through the driver's own memory framebuffer, not a GL context made for it.
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, kNoAcceleration);
-    }
+    if (options.window == WindowMode::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
+    // Present the software frame through the video driver's own framebuffer (X11 shared memory),
+    // not through a GL context made for it: without a GPU that context is Mesa's software
+    // rasteriser, a dozen threads and 90 MB more, and slower (a window went from 6.1 to 4.0 ms
+    // a frame without it).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, kNoAcceleration);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Status::Fail(SdlError("graphics device: SDL video"));
     impl->videoStarted = true;
     Uint32 flags =
@@ -161,10 +172,19 @@ void GraphicsDevice::Present() {
     Letterbox box = Letterbox::Fit(impl_->width, impl_->height, ww, wh);
     SDL_Rect dst{static_cast<int>(box.offsetX), static_cast<int>(box.offsetY),
                  static_cast<int>(impl_->width * box.scale + 0.5f), static_cast<int>(impl_->height * box.scale + 0.5f)};
-    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl_->renderer);
+    if (dst.x > 0 || dst.y > 0 || dst.w < ww || dst.h < wh) {  // bars beside the picture
+      SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+      SDL_RenderClear(impl_->renderer);
+    }
     SDL_RenderCopy(impl_->renderer, screen, nullptr, &dst);
     SDL_RenderPresent(impl_->renderer);
+    if (!FirstFrameReported()) {
+      FirstFrameReported() = true;
+      const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - kProgramStart;
+      char line[64];
+      std::snprintf(line, sizeof(line), "first frame shown %.1f ms after the start", since.count());
+      Log::Info(line);
+    }
   }
   ++impl_->presents;
 }
