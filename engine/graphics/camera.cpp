@@ -209,9 +209,10 @@ void Camera::Render() {
     queue[i].item = std::move(picture);
   }
 
-  // 6. Clear and draw.
+  // 6. Clear and draw: into a picture of its own, only what changed since it was last drawn.
   Painter paint(target);
   if (!paint.ok()) return;
+  if (target_) paint.DrawOnlyChanges();
   if (clearFlags_ == CameraClearFlags::SolidColor) {
     if (fullViewport)
       paint.Clear(background_);

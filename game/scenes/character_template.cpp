@@ -361,6 +361,8 @@ GameObject* BuildCharacter(Transform* parent) {
   body->AddComponent<engine::MeshFilter>()->sharedMesh(CapeMesh());
   character->bodyMeshRenderer = body->AddComponent<engine::MeshRenderer>();
   character->bodyMeshRenderer->sharedMaterial(PlainMaterial(Color::white(), CapePicture()));
+  // A picture over a third of the screen that changes only with the player's blanket.
+  body->AddComponent<engine::RenderCache>();
 
   character->skinSpawnTransform = Child("HeadSpawn", at, face)->transform();
   character->hairRenderer = HairQuad("Hair", at, hairCentre, layers::kHair, Invisible());

@@ -54,8 +54,9 @@ void AddShape(DrawItem& item, const Shape& s) {
 // Clears and draws the scene the way a camera does: the solid shapes as one item (as a particle
 // system draws), then each textured one as its own item.
 void Redraw(const std::shared_ptr<RenderTexture>& target, const std::vector<Shape>& scene,
-            const std::shared_ptr<Texture2D>& picture) {
+            const std::shared_ptr<Texture2D>& picture, bool onlyChanges = false) {
   Painter paint(target);
+  if (onlyChanges) paint.DrawOnlyChanges();
   paint.Clear(Color::white());
   DrawItem solid;
   for (const Shape& s : scene)
@@ -161,6 +162,50 @@ TEST_F(ChangeTrackingTest, TheReportedChangeAlwaysHoldsEveryChangedPixel) {
     if (target->version() == version) {
       ASSERT_TRUE(real.empty()) << "no new version, yet pixels changed";
     }
+  }
+}
+
+TEST_F(ChangeTrackingTest, DrawingOnlyWhatChangedGivesThePixelsOfDrawingEverything) {
+  // The same scene into two targets, one drawn in full every time, one only where it changed.
+  std::mt19937 random(11);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  auto randomShape = [&] {
+    return Shape{static_cast<Shape::Kind>(pick(3)),
+                 {uniform(0, kSize), uniform(0, kSize)},
+                 uniform(1.5f, 12.0f),
+                 Color32(uint8_t(pick(256)), uint8_t(pick(256)), 40, uint8_t(pick(2) ? 255 : 128)),
+                 pick(4) == 0};
+  };
+  auto full = RenderTexture::Create(kSize, kSize);
+  std::vector<Shape> scene;
+  auto clipSafeShape = [&] {
+    Shape s = randomShape();
+    if (s.kind == Shape::Upright) s.textured = false;  // a scaled copy: the whole picture is drawn again
+    return s;
+  };
+  for (int round = 0; round < 150; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    switch (pick(5)) {
+      case 0:
+      case 1:
+        scene.push_back(round < 100 ? clipSafeShape() : randomShape());  // a growing trail, mostly
+        break;
+      case 2:
+        if (!scene.empty()) scene.erase(scene.begin() + pick(static_cast<int>(scene.size())));
+        break;
+      case 3:
+        if (!scene.empty()) scene[pick(static_cast<int>(scene.size()))].centre.x += uniform(-3, 3);
+        break;
+      default:
+        picture->SetPixel(pick(4), pick(4), Color32(uint8_t(pick(256)), 0, 0, 255));
+        picture->Apply();
+        break;
+    }
+    Redraw(full, scene, picture);
+    Redraw(target, scene, picture, /*onlyChanges=*/true);
+    auto expected = full->Snapshot();
+    ASSERT_TRUE(PixelsMatch(*target->Snapshot(), [&](int x, int y) { return expected->GetPixel32(x, y); }));
   }
 }
 
