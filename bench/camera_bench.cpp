@@ -1,7 +1,8 @@
 // What one camera render costs as the scene fills with objects the camera does not draw: the
-// customer's cut-mask render (a 256 x 256 target, one trail particle system on the trail layer)
-// with 0, 2,000 and 5,000 unrelated sprites on another layer. The camera should pay for what it
-// draws, not for the scene: the last line compares the fullest scene with the empty one.
+// customer's cut-mask render (a 256 x 256 target, a trail of discs on the trail layer whose last
+// disc moves on every render, as a stroke does) with 0, 2,000 and 5,000 unrelated sprites on
+// another layer. The camera should pay for what it draws, not for the scene: the last line
+// compares the fullest scene with the empty one.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,7 +30,20 @@ constexpr int kOtherLayer = 0;
 constexpr int kTrailParticles = 10;
 constexpr float kMaskHalfSize = 3.1f;
 
-engine::Camera* BuildMaskCamera() {
+// The trail: fixed discs and a last one that moves between two places.
+void LayTrail(engine::ParticleSystem& particles, int render) {
+  particles.Clear();
+  engine::ParticleSystem::EmitParams disc;
+  disc.velocity = glm::vec3(0.0f);
+  for (int i = 0; i < kTrailParticles; ++i) {
+    const float step = static_cast<float>(i) / kTrailParticles;
+    const float last = i + 1 == kTrailParticles ? static_cast<float>(render % 2) * 0.2f : 0.0f;
+    disc.position = glm::vec3(-2.0f + 4.0f * step + last, 1.0f - 2.0f * step, 0.0f);
+    particles.Emit(disc);
+  }
+}
+
+engine::Camera* BuildMaskCamera(engine::ParticleSystem*& trailOut) {
   using namespace engine;
   auto* cameraObject = GameObject::Create("CoreCamera");
   cameraObject->transform()->position({0.0f, 0.0f, -20.0f});
@@ -49,10 +63,9 @@ engine::Camera* BuildMaskCamera() {
   particles->main.startSpeed = 0.0f;
   particles->main.startSize = 0.3f;
   particles->main.startColor = Gradient::Solid(Color::blue());
-  particles->shape.shapeType = ParticleShapeType::Circle;
-  particles->shape.radius = 2.0f;
   trail->AddComponent<ParticleSystemRenderer>()->renderShape = ParticleRenderShape::Disc;
-  particles->Emit(kTrailParticles);
+  LayTrail(*particles, 0);
+  trailOut = particles;
   return camera;
 }
 
@@ -79,14 +92,15 @@ void BM_CutMaskRender(benchmark::State& state) {
   engine::Log::ResetSinks(false);
   engine::World world;
   engine::GraphicsDevice::Open({engine::WindowMode::None, 540, 960, "bench"});
-  engine::Camera* camera = BuildMaskCamera();
+  engine::ParticleSystem* trail = nullptr;
+  engine::Camera* camera = BuildMaskCamera(trail);
   AddUnrelatedObjects(static_cast<int>(state.range(0)));
   camera->Render();  // first render: GPU side, uploads
-  int64_t renders = 0;
+  int renders = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
+    LayTrail(*trail, ++renders);
     camera->Render();
-    ++renders;
   }
   const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
   MicrosecondsPerRender()[state.range(0)] = spent.count() / static_cast<double>(renders);
