@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kTriangleCorners = 3;
 constexpr uint8_t kOpaqueAlpha = 255;
-// A triangle clipped by two planes has at most five corners.
-constexpr size_t kMaxClippedCorners = 5;
+// A triangle clipped by six planes has at most nine corners.
+constexpr size_t kMaxClippedCorners = 9;
 
 // A corner in camera space with what is interpolated along an edge.
 struct Corner {
@@ -31,17 +31,34 @@ Corner Between(const Corner& a, const Corner& b, float t) {
           a.uv + (b.uv - a.uv) * t};
 }
 
-// Keeps the part of a convex polygon where sign * (z - plane) >= 0 (Sutherland-Hodgman).
-void ClipAgainst(std::vector<Corner>& polygon, float plane, float sign, std::vector<Corner>& scratch) {
+// A plane of camera space: a point is kept where a * x + b * y + c * z + d >= 0.
+struct Plane {
+  float a, b, c, d;
+  float At(const glm::vec3& p) const { return a * p.x + b * p.y + c * p.z + d; }
+};
+
+// Keeps the part of a convex polygon on the kept side of `plane` (Sutherland-Hodgman).
+void ClipAgainst(std::vector<Corner>& polygon, const Plane& plane, std::vector<Corner>& scratch) {
   scratch.clear();
   for (size_t i = 0; i < polygon.size(); ++i) {
     const Corner& a = polygon[i];
     const Corner& b = polygon[(i + 1) % polygon.size()];
-    const float da = sign * (a.camera.z - plane), db = sign * (b.camera.z - plane);
+    const float da = plane.At(a.camera), db = plane.At(b.camera);
     if (da >= 0.0f) scratch.push_back(a);
     if ((da >= 0.0f) != (db >= 0.0f)) scratch.push_back(Between(a, b, da / (da - db)));
   }
   polygon.swap(scratch);
+}
+
+// The near and far planes, and sides a guard band wider than the view: triangles are cut where
+// they leave it, so what reaches the rasterizer lies within a few viewports of the screen (a
+// corner just past the near plane would otherwise project arbitrarily far).
+constexpr float kGuardBand = 2.0f;  // half extents of the view, either way
+std::vector<Plane> ClipPlanes(const PerspectiveView& view) {
+  const float ty = view.tanHalfFieldOfView * kGuardBand, tx = ty * view.aspect;
+  return {
+      {0, 0, 1, -view.nearClip}, {0, 0, -1, view.farClip}, {-1, 0, tx, 0}, {1, 0, tx, 0}, {0, -1, ty, 0}, {0, 1, ty, 0},
+  };
 }
 
 // One triangle ready for the rasterizer, with what orders it.
@@ -112,6 +129,7 @@ void DrawPerspective(const PerspectiveView& view, const std::vector<const DrawIt
   };
 
   const Projector project(view);
+  const std::vector<Plane> planes = ClipPlanes(view);
   std::vector<Rasterizer::Surface> surfaces;
   std::vector<Triangle> opaque, seeThrough;
   std::vector<Corner> polygon, scratch;
@@ -137,8 +155,10 @@ void DrawPerspective(const PerspectiveView& view, const std::vector<const DrawIt
         polygon.push_back({glm::vec3(view.toCamera * glm::vec4(v.position, 1.0f)), v.color.ToColor(), v.uv});
       }
       if (!valid) continue;
-      ClipAgainst(polygon, view.nearClip, 1.0f, scratch);
-      ClipAgainst(polygon, view.farClip, -1.0f, scratch);
+      for (const Plane& plane : planes) {
+        ClipAgainst(polygon, plane, scratch);
+        if (polygon.size() < kTriangleCorners) break;
+      }
       if (polygon.size() < kTriangleCorners) continue;
       std::vector<Rasterizer::Vertex> screen;
       screen.reserve(polygon.size());

@@ -1,11 +1,11 @@
 #pragma once
 // How a perspective camera draws: what it sees is 3D, so surfaces hide each other pixel by pixel.
 // Its items' triangles are clipped against the near and far planes (a floor that starts behind
-// the camera is cut at the near plane, not dropped), faces are culled as each item's CullMode
-// asks, and everything is drawn on the CPU with a depth buffer (rasterizer.h): opaque surfaces
-// first, writing depth, then see-through ones (blended, or with transparent vertex colours or
-// texels) from the farthest triangle to the nearest, testing depth without writing it, so they
-// blend over whatever lies behind them. The finished viewport is then copied into the target.
+// the camera is cut at the near plane, not dropped) and a guard band round the view, faces are culled as each item's
+// CullMode asks, and everything is drawn on the CPU with a depth buffer (rasterizer.h): opaque surfaces first, writing
+// depth, then see-through ones (blended, or with transparent vertex colours or texels) from the farthest triangle to
+// the nearest, testing depth without writing it, so they blend over whatever lies behind them. The finished viewport is
+// then copied into the target.
 #include <memory>
 #include <vector>
 

@@ -119,6 +119,10 @@ void Rasterizer::Load(const Texture2D& picture) {
 }
 
 void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Surface& surface) {
+  // Edge sums are exact only for positions within this many pixels (callers clip to a guard band).
+  constexpr float kMaxPosition = 1 << 20;
+  for (const Vertex* corner : {&a, &b, &c})
+    if (!(std::fabs(corner->position.x) <= kMaxPosition && std::fabs(corner->position.y) <= kMaxPosition)) return;
   const Vertex* v[3] = {&a, &b, &c};
   Fixed p[3] = {Snap(a.position), Snap(b.position), Snap(c.position)};
   int64_t area = Edge(p[0], p[1], p[2]);

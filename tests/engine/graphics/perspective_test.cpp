@@ -55,12 +55,23 @@ TEST_F(PerspectiveTest, ABoxShowsItsNearFaceWhicheverFaceComesLastInTheMesh) {
 }
 
 TEST_F(PerspectiveTest, AFloorStartingBehindTheCameraIsCutAtTheNearPlane) {
-  auto floor = std::make_shared<Mesh>();
-  AddPanel(*floor, {0, 0, 0}, {5, 0, 0}, {0, 0, 10}, kGrey);  // facing up, z from -10 to 10
-  MeshObject("Floor", floor, {0, -1, 0});
-  Camera* camera = PerspectiveCamera(kSize, kSize, {0, 0, 0});
-  EXPECT_EQ(Pixel(camera, kMiddle, 1), kGrey.ToColor32()) << "the floor just in front of the camera";
-  EXPECT_EQ(Pixel(camera, kMiddle, kSize - 2), White()) << "above the horizon";
+  // A floor of 10 x 20 units, and one reaching far to either side past a very near plane (its
+  // corners cut there would land millions of pixels away without the guard band).
+  struct Case {
+    float halfWidth, near;
+  };
+  for (const Case& c : {Case{5.0f, 0.1f}, Case{1.0e5f, 1.0e-4f}}) {
+    SCOPED_TRACE(c.halfWidth);
+    testing_support::TestWorld fresh;
+    auto floor = std::make_shared<Mesh>();
+    AddPanel(*floor, {0, 0, 0}, {c.halfWidth, 0, 0}, {0, 0, 10}, kGrey);  // facing up, z from -10 to 10
+    MeshObject("Floor", floor, {0, -1, 0});
+    Camera* camera = PerspectiveCamera(kSize, kSize, {0, 0, 0});
+    camera->nearClipPlane(c.near);
+    EXPECT_EQ(Pixel(camera, kMiddle, 1), kGrey.ToColor32()) << "the floor just in front of the camera";
+    EXPECT_EQ(Pixel(camera, 1, 1), kGrey.ToColor32());
+    EXPECT_EQ(Pixel(camera, kMiddle, kSize - 2), White()) << "above the horizon";
+  }
 }
 
 TEST_F(PerspectiveTest, SurfacesHideEachOtherByDepthAcrossObjects) {
