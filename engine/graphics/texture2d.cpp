@@ -163,8 +163,8 @@ void Texture2D::ReadRow(int x, int y, std::span<Color32> out) const {
   if (y < 0 || y >= height_) return;
   const auto [first, last] = RunInside(x, out.size(), width_);
   const uint8_t* p = pixels_.data() + Offset(x + first, y);
-  if (format_ == TextureFormat::RGBA32) {
-    for (int i = first; i < last; ++i, p += kRgbaBytes) out[i] = Color32(p[0], p[1], p[2], p[3]);
+  if (format_ == TextureFormat::RGBA32) {  // the same four bytes in the same order
+    if (last > first) std::memcpy(out.data() + first, p, static_cast<size_t>(last - first) * kRgbaBytes);
     return;
   }
   for (int i = first; i < last; ++i, p += 3) out[i] = Color32(p[0], p[1], p[2], kOpaque);
@@ -175,14 +175,14 @@ void Texture2D::WriteRow(int x, int y, std::span<const Color32> in) {
   const auto [first, last] = RunInside(x, in.size(), width_);
   if (first >= last) return;
   uint8_t* p = pixels_.data() + Offset(x + first, y);
-  const bool alpha = format_ == TextureFormat::RGBA32;
-  for (int i = first; i < last; ++i) {
-    const Color32& c = in[i];
-    p[0] = c.r;
-    p[1] = c.g;
-    p[2] = c.b;
-    if (alpha) p[3] = c.a;
-    p += bytesPerPixel();
+  if (format_ == TextureFormat::RGBA32) {
+    std::memcpy(p, in.data() + first, static_cast<size_t>(last - first) * kRgbaBytes);
+  } else {
+    for (int i = first; i < last; ++i, p += 3) {
+      p[0] = in[i].r;
+      p[1] = in[i].g;
+      p[2] = in[i].b;
+    }
   }
   MarkWritten({x + first, y, last - first, 1});
 }

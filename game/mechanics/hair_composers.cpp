@@ -1,6 +1,7 @@
 #include "game/mechanics/hair_composers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -29,7 +30,8 @@ constexpr float kLumaR = 0.299f, kLumaG = 0.587f, kLumaB = 0.114f;
 // The darkest shade a dye keeps: black hair dyed red still reads as red.
 constexpr float kDyeFloor = 0.4f;
 
-bool IsWhite(Color32 c) { return c.r == kFull && c.g == kFull && c.b == kFull && c.a == kFull; }
+// One comparison of the four bytes at once: this runs for every texel composed.
+bool IsWhite(Color32 c) { return std::bit_cast<uint32_t>(c) == std::bit_cast<uint32_t>(kWhite); }
 
 // --- the three texel rules: what one output texel is, from the hair, the mask and the frozen cut
 
@@ -72,13 +74,18 @@ class Lookup {
     if (!source_) return;
     columns_ = SourceIndices(outWidth, source_->width());
     rows_ = SourceIndices(outHeight, source_->height());
-    sourceRow_.resize(static_cast<size_t>(source_->width()));
+    sameWidth_ = source_->width() == outWidth;
+    if (!sameWidth_) sourceRow_.resize(static_cast<size_t>(source_->width()));
   }
 
   // The texels that output texels (x, y) .. (x + out.size() - 1, y) read.
   void ReadRow(int x, int y, std::span<Color32> out) {
     if (!source_) {
       std::fill(out.begin(), out.end(), kWhite);
+      return;
+    }
+    if (sameWidth_) {  // texel i reads pixel i: the row as it is
+      source_->ReadRow(x, rows_[y], out);
       return;
     }
     source_->ReadRow(0, rows_[y], sourceRow_);
@@ -110,6 +117,7 @@ class Lookup {
 
   const Texture2D* source_;
   std::vector<int> columns_, rows_;
+  bool sameWidth_ = false;
   std::vector<Color32> sourceRow_;
 };
 
@@ -119,7 +127,9 @@ RectInt ChangedTexels(const Composition& run, const char* property, const Lookup
   return change ? lookup.Covering(change->changed) : RectInt{};
 }
 
-void Compose(const Material& material, Texture2D& out, Composition& run, const char* composerName, TexelRule rule,
+// The rule is a template argument so the loop over a row calls it inline.
+template <TexelRule rule>
+void Compose(const Material& material, Texture2D& out, Composition& run, const char* composerName,
              bool readsTrimmedZone) {
   ComposerState& state = run.State<ComposerState>();
   InputMirrors& mirrors = *state.mirrors;
@@ -159,10 +169,11 @@ void Compose(const Material& material, Texture2D& out, Composition& run, const c
   }
 }
 
-void Register(const char* name, TexelRule rule, bool readsTrimmedZone) {
+template <TexelRule rule>
+void Register(const char* name, bool readsTrimmedZone) {
   engine::MaterialComposers::Register(
-      name, [name, rule, readsTrimmedZone](const Material& material, Texture2D& out, Composition& run) {
-        Compose(material, out, run, name, rule, readsTrimmedZone);
+      name, [name, readsTrimmedZone](const Material& material, Texture2D& out, Composition& run) {
+        Compose<rule>(material, out, run, name, readsTrimmedZone);
       });
 }
 
@@ -176,7 +187,7 @@ Color32 HairComposers::Dye(Color32 hair, Color32 dye) {
 }
 
 void RegisterHairComposers() {
-  Register(HairComposers::kHair, HairRule, false);
-  Register(HairComposers::kPaint, PaintRule, true);
-  Register(HairComposers::kExtension, ExtensionRule, false);
+  Register<HairRule>(HairComposers::kHair, false);
+  Register<PaintRule>(HairComposers::kPaint, true);
+  Register<ExtensionRule>(HairComposers::kExtension, false);
 }
