@@ -128,6 +128,10 @@ TargetScope::TargetScope(SDL_Renderer* renderer, SDL_Texture* target)
       previous_(renderer ? SDL_GetRenderTarget(renderer) : nullptr),
       generation_(GpuAccess::CurrentGeneration()) {
   if (!renderer_) return;
+  // SDL keeps the clip of the window's target across a switch, but not of a texture target: the
+  // outer target's clip is kept here and put back when the scope ends.
+  previousClipped_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (previousClipped_) SDL_RenderGetClipRect(renderer_, &previousClip_);
   ok_ = SDL_SetRenderTarget(renderer_, target) == 0;
   if (!ok_) Log::Error(std::string("render target: ") + SDL_GetError());
 }
@@ -135,7 +139,7 @@ TargetScope::TargetScope(SDL_Renderer* renderer, SDL_Texture* target)
 TargetScope::~TargetScope() {
   if (!renderer_ || generation_ != GpuAccess::CurrentGeneration()) return;
   SDL_SetRenderTarget(renderer_, previous_);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, previousClipped_ ? &previousClip_ : nullptr);
 }
 
 // ---------------------------------------------------------------- helpers

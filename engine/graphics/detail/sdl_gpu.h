@@ -67,6 +67,8 @@ class TargetScope {
   SDL_Renderer* renderer_;
   SDL_Texture* previous_;
   uint64_t generation_;  // restores nothing if the device closed meanwhile
+  bool previousClipped_ = false;
+  SDL_Rect previousClip_{};
   bool ok_ = false;
 };
 
