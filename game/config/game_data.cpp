@@ -116,9 +116,10 @@ float GameData::Accessories::Accesory::GetPercent(int collectedStars) const {
 
 std::optional<GameData::Accessories::Accesory> GameData::Accessories::GetCurAccessory() const {
   if (AccessoryPairs.empty()) return std::nullopt;
-  const int unlocked = engine::Prefs::GetInt(AccessoryKey, 0);
-  const int count = static_cast<int>(AccessoryPairs.size());
-  return AccessoryPairs[((unlocked + 1) % count + count) % count];
+  // In 64 bits: a stored count of INT_MAX must not overflow on its way to the index.
+  const long long next = static_cast<long long>(engine::Prefs::GetInt(AccessoryKey, 0)) + 1;
+  const long long count = static_cast<long long>(AccessoryPairs.size());
+  return AccessoryPairs[static_cast<size_t>((next % count + count) % count)];
 }
 
 void GameData::Accessories::NextAccessory() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "engine/base/log.h"
 #include "engine/resources/resources.h"
@@ -24,10 +25,13 @@ Levels::Entry Levels::GetLevelSettings(int level) const {
 int Levels::GetFinishedBonusLevelsCount(int index) const {
   if (configs.empty() || index < 0) return 0;
   auto bonusAmong = [this](int last) {
-    return static_cast<int>(std::count(configs.begin(), configs.begin() + last + 1, nullptr));
+    return static_cast<long long>(std::count(configs.begin(), configs.begin() + last + 1, nullptr));
   };
-  const int fullPasses = index / Count();
-  return fullPasses * bonusAmong(Count() - 1) + bonusAmong(index % Count());
+  // In 64 bits: a list of only bonus entries counts index + 1 of them, one more than an int holds
+  // at the last level number.
+  const long long fullPasses = index / Count();
+  const long long count = fullPasses * bonusAmong(Count() - 1) + bonusAmong(index % Count());
+  return static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
 }
 
 engine::Result<Levels> Levels::Load(const std::string& resourcePath) {

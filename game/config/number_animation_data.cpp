@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/config/config_json.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 3> kLoopTypes{"Restart", "Yoyo", "Incremental"};
@@ -27,18 +29,15 @@ void to_json(engine::Json& j, const NumberAnimationData& value) {
 }
 
 void from_json(const engine::Json& j, NumberAnimationData& value) {
-  if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a number animation must be an object", &j);
-  auto read = [&j](const char* key, auto& field) {
-    if (auto it = j.find(key); it != j.end()) it->get_to(field);
-  };
-  read("duration", value.duration);
-  read("curve", value.curve);
-  read("delay", value.delay);
-  read("loop", value.loop);
-  read("loopType", value.loopType);
-  read("shouldUseUnscaledDeltaTime", value.shouldUseUnscaledDeltaTime);
-  read("beginValue", value.beginValue);
-  read("endValue", value.endValue);
+  config_json::RequireObject(j, "a number animation");
+  config_json::Read(j, "duration", value.duration);
+  config_json::Read(j, "curve", value.curve);
+  config_json::Read(j, "delay", value.delay);
+  config_json::Read(j, "loop", value.loop);
+  config_json::Read(j, "loopType", value.loopType);
+  config_json::Read(j, "shouldUseUnscaledDeltaTime", value.shouldUseUnscaledDeltaTime);
+  config_json::Read(j, "beginValue", value.beginValue);
+  config_json::Read(j, "endValue", value.endValue);
   if (!NumberAnimationData::IsLoopTypeName(value.loopType))
-    throw nlohmann::json::other_error::create(501, "unknown loopType \"" + value.loopType + "\"", &j);
+    throw engine::json_detail::FieldError("loopType", "unknown loopType \"" + value.loopType + "\"");
 }

@@ -157,27 +157,27 @@ void PlayerStatistics::SendDeviceIdToAttribution(bool value) {
 bool PlayerStatistics::IsBonusLevel() { return GameData::GetSettings().levels().GetLevelSettings(Level()) == nullptr; }
 
 bool PlayerStatistics::IsBonusHairCutLevel() {
-  const int displayed = Level() + 1;
+  const long long displayed = static_cast<long long>(Level()) + 1;  // no overflow at the last level number
   return IsBonusLevel() && displayed % kHairCutBonusEvery == 0 && displayed % kHairExtensionBonusEvery != 0;
 }
 
 bool PlayerStatistics::IsBonusHairExtensionLevel() {
-  return IsBonusLevel() && (Level() + 1) % kHairExtensionBonusEvery == 0;
+  return IsBonusLevel() && (static_cast<long long>(Level()) + 1) % kHairExtensionBonusEvery == 0;
 }
 
 // --- Progress ---
 
-void PlayerStatistics::UpLevel() { Level(Level() + 1); }
+void PlayerStatistics::UpLevel() { Level(SaturatingAdd(Level(), 1)); }
 
 void PlayerStatistics::AddKey() {
-  if (Keys() + 1 > MaxKeys) return;
+  if (Keys() >= MaxKeys) return;
   Keys(Keys() + 1);
   KeyUpdated(Keys());
   engine::Log::Info("key++ = " + std::to_string(Keys()));
 }
 
 bool PlayerStatistics::RemoveKey() {
-  if (Keys() - 1 < 0) return false;
+  if (Keys() <= 0) return false;
   Keys(Keys() - 1);
   KeyUpdated(Keys());
   return true;
