@@ -1,6 +1,7 @@
 #include "game/config/game_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/log.h"
 #include "engine/base/static_registry.h"
@@ -128,9 +129,16 @@ void GameData::Accessories::NextAccessory() const {
     engine::Log::Error("there is no accessory to unlock: the accessory list is empty");
     return;
   }
+  const int unlocked = engine::Prefs::GetInt(AccessoryKey, 0);
+  // At the largest count, one past the same index in the list keeps the order going.
+  const int count = static_cast<int>(AccessoryPairs.size());
+  const int next = unlocked < std::numeric_limits<int>::max() ? unlocked + 1 : unlocked % count + 1;
+  // The stars paid, the count raised and the item unlocked reach the disk together or not at all.
+  PlayerStatistics::OneStep step;
   PlayerStatistics::ResetStars();
-  engine::Prefs::SetInt(AccessoryKey, engine::Prefs::GetInt(AccessoryKey, 0) + 1);
+  step.SetInt(AccessoryKey, next);
   PlayerStatistics::AddUnlocked(current->accessoryObject.name, true);
+  step.Commit();
 }
 
 engine::TemplateRef GameData::Accessories::GetAccessoryObject() const { return PlayerStatistics::CurAccessory(); }
