@@ -16,6 +16,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/runtime.h"
 #include "engine/resources/resources.h"
+#include "engine/services/ui_save_notice.h"
 #include "game/game_setup.h"
 
 namespace {
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   auto runtime = engine::Runtime::Start(ro);
   if (!runtime) return Refuse(o, {runtime.error()});
   engine::Runtime& rt = *runtime.value();
+  engine::SaveNotice::Install();  // tells the player on screen when progress is not being saved
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
