@@ -214,10 +214,12 @@ class ContentChecker {
     }
   }
 
-  void CheckLevelList(const std::string& path) {
+  // `from`: where the asset is named ("<GameData file>: gameSettings.AB_levels[0]"), for the faults
+  // of an asset that cannot be loaded.
+  void CheckLevelList(const std::string& path, const std::string& from) {
     const std::string where = File(path);
     auto json = engine::Resources::LoadJson(path);
-    if (!json) return Fault(json.error());
+    if (!json) return Fault(from + ": " + json.error());
     auto configs = json->is_object() ? json->find("configs") : json->end();
     if (!json->is_object() || configs == json->end() || !configs->is_array())
       return Fault(where + ": expected an object with a \"configs\" array");
@@ -233,7 +235,7 @@ class ContentChecker {
         } else {
           auto level = LevelSettings::Load(entry.get<std::string>());
           if (!level)
-            Fault(level.error());
+            Fault(where + ": configs[" + std::to_string(index) + "]: " + level.error());
           else
             CheckLevel(entry.get<std::string>(), level.value());
         }
@@ -243,10 +245,10 @@ class ContentChecker {
   }
 
   // --- bonus levels ---
-  void CheckBonus(const std::string& path, size_t slot) {
+  void CheckBonus(const std::string& path, size_t slot, const std::string& from) {
     const std::string where = File(path);
     auto loaded = BonusLevelSettings::Load(path);
-    if (!loaded) return Fault(loaded.error());
+    if (!loaded) return Fault(from + ": " + loaded.error());
     const BonusLevelSettings& bonus = *loaded.value();
     CheckSequence(where, bonus.workTypeSequence);
     NoteSharedMaterials(where, bonus);
@@ -285,10 +287,10 @@ class ContentChecker {
   }
 
   // --- faces ---
-  void CheckFaces(const std::string& path) {
+  void CheckFaces(const std::string& path, const std::string& from) {
     const std::string where = File(path);
     auto faces = CharacterFaceAnimationSettings::Load(path);
-    if (!faces) return Fault(faces.error());
+    if (!faces) return Fault(from + ": " + faces.error());
     if (faces->Entries().empty()) Fault(where + ": the face list is empty");
     std::set<CharacterFaceAnimationType> seen;
     for (const auto& entry : faces->Entries()) {
@@ -339,17 +341,21 @@ class ContentChecker {
     GameData::SettingsPaths settings;
     if (!ReadSection(json, "gameSettings", settings)) return;
     if (settings.AB_levels.empty()) Fault(gameDataFile_ + ": gameSettings.AB_levels names no level list");
-    for (const auto& path : settings.AB_levels) CheckLevelList(path);
+    for (size_t i = 0; i < settings.AB_levels.size(); ++i)
+      CheckLevelList(settings.AB_levels[i], gameDataFile_ + ": gameSettings.AB_levels[" + std::to_string(i) + "]");
 
     if (settings.AB_BonusLvls.size() != 2)
       Fault(gameDataFile_ + ": gameSettings.AB_BonusLvls must name two bonus settings (haircut, hair extension), not " +
             std::to_string(settings.AB_BonusLvls.size()));
-    for (size_t slot = 0; slot < settings.AB_BonusLvls.size(); ++slot) CheckBonus(settings.AB_BonusLvls[slot], slot);
+    for (size_t slot = 0; slot < settings.AB_BonusLvls.size(); ++slot)
+      CheckBonus(settings.AB_BonusLvls[slot], slot,
+                 gameDataFile_ + ": gameSettings.AB_BonusLvls[" + std::to_string(slot) + "]");
 
     if (settings.characterFaceAnimationSettings.empty())
       Fault(gameDataFile_ + ": gameSettings.characterFaceAnimationSettings names no asset");
     else
-      CheckFaces(settings.characterFaceAnimationSettings);
+      CheckFaces(settings.characterFaceAnimationSettings,
+                 gameDataFile_ + ": gameSettings.characterFaceAnimationSettings");
   }
 
   void CheckGlobalConfig() {

@@ -62,19 +62,24 @@ engine::Result<GameData> GameData::Load(const std::string& resourcePath) {
     return R::Fail(file + ": " + e.what());
   }
 
-  for (const auto& path : paths.AB_levels) {
-    auto levels = Levels::Load(path);
-    if (!levels) return R::Fail(levels.error());
+  // A referenced asset that fails is told from where it is referenced: its own message may name
+  // only a resource path that is not a file (one with a backslash, say).
+  auto referenced = [&file](const std::string& field, const std::string& error) {
+    return R::Fail(file + ": " + field + ": " + error);
+  };
+  for (size_t i = 0; i < paths.AB_levels.size(); ++i) {
+    auto levels = Levels::Load(paths.AB_levels[i]);
+    if (!levels) return referenced("gameSettings.AB_levels[" + std::to_string(i) + "]", levels.error());
     data.gameSettings.AB_levels.push_back(std::move(levels.value()));
   }
   if (!paths.characterFaceAnimationSettings.empty()) {
     auto faces = CharacterFaceAnimationSettings::Load(paths.characterFaceAnimationSettings);
-    if (!faces) return R::Fail(faces.error());
+    if (!faces) return referenced("gameSettings.characterFaceAnimationSettings", faces.error());
     data.gameSettings.characterFaceAnimationSettings = std::move(faces.value());
   }
-  for (const auto& path : paths.AB_BonusLvls) {
-    auto bonus = BonusLevelSettings::Load(path);
-    if (!bonus) return R::Fail(bonus.error());
+  for (size_t i = 0; i < paths.AB_BonusLvls.size(); ++i) {
+    auto bonus = BonusLevelSettings::Load(paths.AB_BonusLvls[i]);
+    if (!bonus) return referenced("gameSettings.AB_BonusLvls[" + std::to_string(i) + "]", bonus.error());
     data.gameSettings.AB_BonusLvls.push_back(std::move(bonus.value()));
   }
   return data;

@@ -44,14 +44,14 @@ engine::Result<Levels> Levels::Load(const std::string& resourcePath) {
 
   std::vector<Entry> entries;
   for (const auto& config : *it) {
+    const std::string entry = file + ": configs[" + std::to_string(entries.size()) + "]: ";
     if (config.is_null() || (config.is_string() && config.get<std::string>().empty())) {
       entries.push_back(nullptr);
       continue;
     }
-    if (!config.is_string())
-      return engine::Result<Levels>::Fail(file + ": a configs entry must be a resource path or null");
+    if (!config.is_string()) return engine::Result<Levels>::Fail(entry + "must be a resource path or null");
     auto level = LevelSettings::Load(config.get<std::string>());
-    if (!level) return engine::Result<Levels>::Fail(level.error());
+    if (!level) return engine::Result<Levels>::Fail(entry + level.error());
     entries.push_back(std::make_shared<const LevelSettings>(std::move(level.value())));
   }
   return Levels(std::move(entries));

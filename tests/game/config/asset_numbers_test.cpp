@@ -98,6 +98,25 @@ const AssetCase kAssetCases[] = {
 INSTANTIATE_TEST_SUITE_P(Fields, AssetNumbersTest, ::testing::ValuesIn(kAssetCases),
                          [](const ::testing::TestParamInfo<AssetCase>& info) { return std::string(info.param.name); });
 
+// A referenced asset that cannot be loaded is told from where it is referenced: a bad resource
+// path names no file of its own (found by fuzzing GameData).
+TEST(ReferencedAssetTest, AFailureNamesTheReferencingFileAndField) {
+  config_test::ScratchFolder folder("referenced");
+  testing_support::TestWorld world;
+  engine::Resources::SetRoot(folder.path().string());
+  const fs::path file = folder.path() / "GameData.json";
+  for (const auto& [text, field] :
+       {std::pair{R"({"gameSettings":{"AB_BonusLvls":[""]}})", "gameSettings.AB_BonusLvls[0]: empty resource path"},
+        std::pair{R"({"gameSettings":{"AB_levels":["LevelLists\\Main"]}})",
+                  "gameSettings.AB_levels[0]: resource path \"LevelLists\\Main\" contains '\\'"}}) {
+    std::ofstream(file) << text;
+    engine::Resources::ClearCache();
+    auto loaded = GameData::Load();
+    ASSERT_FALSE(loaded) << text;
+    EXPECT_EQ(loaded.error().rfind(file.string() + ": " + field, 0), 0u) << loaded.error();
+  }
+}
+
 // --- the player's record ---
 
 TEST(PlayerRecordNumbersTest, AnIntThatDoesNotFitMakesTheRecordUnreadableInsteadOfWrapping) {

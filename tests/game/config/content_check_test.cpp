@@ -241,6 +241,11 @@ const BrokenCase kBrokenCases[] = {
        EditJson(r / "Levels/Level_99.json", [](Json& j) { j["WorkTypeSequence"] = Json::array(); });
      },
      "Level_99.json: the stage sequence is empty"},
+    {"BonusPathThatIsNoPath",
+     [](const fs::path& r) {
+       EditJson(r / "GameData.json", [](Json& j) { j["gameSettings"]["AB_BonusLvls"][0] = "Bonus\\HaircutBonus"; });
+     },
+     "GameData.json: gameSettings.AB_BonusLvls[0]: resource path \"Bonus\\HaircutBonus\" contains '\\'"},
     // A 400 KB file of nested arrays overflowed the stack.
     {"NestedTooDeep",
      [](const fs::path& r) { std::ofstream(r / kFaces) << std::string(200000, '[') << std::string(200000, ']'); },
