@@ -33,7 +33,7 @@ std::optional<Refusal> CheckPermissions(const std::string& path, const std::stri
   if (exists && ::access(path.c_str(), R_OK) != 0) return denied("the game may not read the file");
   if (exists && ::access(path.c_str(), W_OK) != 0) return denied("the game may read the file but not write it");
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    return denied(exists ? "the game may not write in its folder " + folder + " (it keeps the save's log there)"
+    return denied(exists ? "the game may not write in its folder " + folder + " (the save keeps its journal beside it)"
                          : "the save cannot be created: the game may not write in the folder " + folder);
   }
   return std::nullopt;
