@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test.
 # As root it installs what is missing with apt-get; otherwise it prints the exact command and fails.
+# Usage: install-deps.sh [fuzz]   -- "fuzz" adds clang and libFuzzer for scripts/fuzz.sh; the test
+# command does not need them.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,10 @@ packages=(
   fonts-quicksand fonts-dejavu-core
   xvfb xauth
 )
+if [ "${1:-}" = "fuzz" ]; then
+  # libFuzzer's runtime comes with clang's compiler-rt.
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -42,10 +42,9 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(const RuntimeOptions& options) {
   m.logFile = std::make_shared<FileSink>((std::filesystem::path(options.dataFolder) / "barber.log").string());
   if (m.logFile->ok()) Log::AddSink(m.logFile);
 
+  // The store's message says what is wrong and what is safe to do about it.
   auto store = OpenSqliteStore((std::filesystem::path(options.dataFolder) / "store.sqlite").string());
-  if (!store) {
-    return R::Fail(store.error() + "\nMove it away to start with a new save.");
-  }
+  if (!store) return R::Fail(store.error());
   Prefs::Use(store.value());
   Resources::SetRoot(options.assetsFolder);
   Services::SetDataFolder(options.dataFolder);
