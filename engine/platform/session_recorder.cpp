@@ -50,8 +50,8 @@ Result<std::shared_ptr<SessionRecorder>> SessionRecorder::Start(const std::strin
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kRecordingFileMode);
   if (fd < 0) return R::Fail(path + ": cannot write the session recording: " + std::strerror(errno));
   std::shared_ptr<SessionRecorder> recorder(new SessionRecorder(path, fd, header.utcOffsetSeconds));
-  recorder->Write(recorder->writer_.Header(header));
-  if (!recorder->recording()) return R::Fail(path + ": cannot write the session recording");
+  if (!recorder->Write(recorder->writer_.Header(header)))
+    return R::Fail(path + ": cannot write the session recording: " + recorder->writeError_);
   return recorder;
 }
 
@@ -61,6 +61,7 @@ SessionRecorder::SessionRecorder(std::string path, int fd, int64_t utcOffsetSeco
 SessionRecorder::~SessionRecorder() { Finish(); }
 
 void SessionRecorder::Attach(World& world) {
+  attached_ = true;
   std::weak_ptr<SessionRecorder> weak = weak_from_this();
   world.SetInputSource(std::make_shared<RecordingInput>(world.inputSource(), weak));
   Prefs::Use(std::make_shared<RecordingStore>(Prefs::Shared(), [weak](const SavedValue& value) {
@@ -102,24 +103,27 @@ void SessionRecorder::ReachFrame(long frame) {
   CrashGuard::NoteFrame(frame);
 }
 
-void SessionRecorder::Write(const std::string& lines) {
-  if (fd_ < 0 || lines.empty()) return;
+bool SessionRecorder::Write(const std::string& lines) {
+  if (fd_ < 0) return false;
   const char* data = lines.data();
   size_t left = lines.size();
   while (left > 0) {
     const ssize_t n = ::write(fd_, data, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      Log::Warning("recording: " + path_ + ": " + std::strerror(errno) + "; the rest of this session is not recorded");
+      writeError_ = n < 0 ? std::strerror(errno) : "nothing was written";
+      if (attached_)
+        Log::Warning("recording: " + path_ + ": " + writeError_ + "; the rest of this session is not recorded");
       if (CrashGuard::Armed()) CrashGuard::Disarm();
       ::close(fd_);
       fd_ = -1;
-      return;
+      return false;
     }
     data += n;
     left -= static_cast<size_t>(n);
     bytes_ += static_cast<uint64_t>(n);
   }
+  return true;
 }
 
 void SessionRecorder::OnFrameInput(long frame, float seconds, const InputFrame& previous, const InputFrame& input) {

@@ -54,7 +54,8 @@ class SessionRecorder : public std::enable_shared_from_this<SessionRecorder> {
  private:
   SessionRecorder(std::string path, int fd, int64_t utcOffsetSeconds);
   void ReachFrame(long frame);
-  void Write(const std::string& lines);
+  // False (and the recording stopped) when the file refuses the lines.
+  bool Write(const std::string& lines);
   long FrameNow() const;
 
   std::string path_;
@@ -64,6 +65,8 @@ class SessionRecorder : public std::enable_shared_from_this<SessionRecorder> {
   uint64_t bytes_ = 0;
   std::optional<float> frameSeconds_;  // of the frame-time run going on
   int64_t utcOffset_ = 0;
+  bool attached_ = false;
+  std::string writeError_;
 };
 
 }  // namespace engine

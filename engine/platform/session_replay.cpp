@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/store/store.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,11 @@ void SessionReplay::Attach(World& world) {
   std::weak_ptr<SessionReplay> weak = weak_from_this();
   utcOffset_ = std::chrono::seconds(recording_.header.utcOffsetSeconds);
   Random::InitState(recording_.header.seed);
+  // The save as the session found it: every key it looked at (an absent one is absent already).
+  for (const SavedValue& v : recording_.saved) {
+    if (v.kind == SavedValue::Kind::Int) Prefs::SetInt(v.key, v.intValue);
+    if (v.kind == SavedValue::Kind::Text) Prefs::SetString(v.key, v.text);
+  }
   world.SetInputSource(std::make_shared<ReplayInput>(weak));
   Clock::Set(
       [weak] {

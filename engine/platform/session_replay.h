@@ -1,8 +1,9 @@
 #pragma once
 // Plays a session recording back (the format: session_recording.h). Attach() puts the replay in
-// place of the world's input source and of the UTC clock and seeds engine::Random; the program
-// then runs frames of NextFrameSeconds() until done(). Whatever the game reads from outside comes
-// from the recording, so the same build on the same content does exactly what the session did.
+// place of the world's input source and of the UTC clock, seeds engine::Random and writes into the
+// save (Prefs, which should be empty) what the session found there; the program then runs frames
+// of NextFrameSeconds() until done(). Whatever the game reads from outside comes from the
+// recording, so the same build on the same content does exactly what the session did.
 //
 // A replay that goes differently says so rather than drift on silently: when the game reads the
 // clock in another frame than the session did, or more often, drift() names the frame and done()
@@ -31,7 +32,7 @@ class SessionReplay : public std::enable_shared_from_this<SessionReplay> {
 
   const SessionRecording& recording() const { return recording_; }
 
-  // Its input in place of the world's, its readings in place of the clock; Random seeded.
+  // Its input in place of the world's, its readings in place of the clock; Random and the save seeded.
   void Attach(World& world);
   // The clock back to the system. With `ranToTheEnd` (every recorded frame ran and the program
   // quit), readings the session made and the replay did not count as drift.
