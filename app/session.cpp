@@ -16,15 +16,16 @@
 #include "engine/platform/session_recorder.h"
 #include "engine/platform/session_replay.h"
 #include "engine/services/remote_config.h"
-#include "engine/store/store.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The program that records: recordings replay only on the build that made them.
-constexpr const char* kBuild = BARBER_VERSION " " BARBER_BUILD_TYPE;
+// The program that records: recordings replay only on the version that made them. Debug and
+// release builds of one version replay each other's recordings to the pixel, so the build type
+// is not part of it.
+constexpr const char* kBuild = BARBER_VERSION;
 // engine::Random's seed when a session starts (the engine's own default).
 constexpr uint32_t kSessionSeed = 5489u;
 // The game framework writes its errors at information level with this tag (game/framework/log_messager.h).
@@ -42,6 +43,13 @@ std::string Join(const std::vector<std::string>& names) {
 }
 
 std::string InFolder(const std::string& folder, const char* name) { return (fs::path(folder) / name).string(); }
+
+// Paths a player is told about: whole, so they can be found from anywhere.
+std::string Whole(const std::string& path) {
+  std::error_code ec;
+  fs::path whole = fs::absolute(path, ec);
+  return ec ? path : whole.lexically_normal().string();
+}
 
 // Appends a line to the log file after the runtime has let go of it.
 void AppendToLog(const std::string& dataFolder, const std::string& line) {
@@ -148,9 +156,9 @@ std::optional<Session::Failure> Session::BeginRecording(engine::Runtime& runtime
 
   faults_ = std::make_shared<engine::FaultWatch>(std::vector<std::string>{kGameErrorTag});
   engine::Log::AddSink(faults_);
-  keepPath_ = engine::SessionFiles::FaultPath(data, engine::Clock::SystemUtcNow());
+  keepPath_ = Whole(engine::SessionFiles::FaultPath(data, engine::Clock::SystemUtcNow()));
   const std::string message = "barber: the program crashed; this session's recording is kept at " + keepPath_ +
-                              " (send it with " + InFolder(data, kLogFileName) + ")\n";
+                              " (send it with " + Whole(InFolder(data, kLogFileName)) + ")\n";
   if (auto s = engine::CrashGuard::Arm({recorder_->fileDescriptor(), path, keepPath_, message}); !s)
     engine::Log::Warning("recording: " + s.error());
   return std::nullopt;
@@ -158,11 +166,6 @@ std::optional<Session::Failure> Session::BeginRecording(engine::Runtime& runtime
 
 std::optional<Session::Failure> Session::BeginReplay(engine::Runtime& runtime) {
   const engine::SessionRecording& r = replay_->recording();
-  // The save as the session found it: every key it looked at.
-  for (const engine::SavedValue& v : r.saved) {
-    if (v.kind == engine::SavedValue::Kind::Int) engine::Prefs::SetInt(v.key, v.intValue);
-    if (v.kind == engine::SavedValue::Kind::Text) engine::Prefs::SetString(v.key, v.text);
-  }
   if (r.header.remoteConfig) {
     const std::string path = InFolder(options_.dataFolder, engine::RemoteConfig::kFileName);
     std::ofstream out(path, std::ios::binary);
@@ -201,7 +204,7 @@ int Session::EndRecording(int status) {
   if (!faults_->faulted()) return status;
   std::string fault = faults_->firstFault();
   if (fault.size() > kFaultQuoteLength) fault = fault.substr(0, kFaultQuoteLength) + "...";
-  const std::string log = InFolder(options_.dataFolder, kLogFileName);
+  const std::string log = Whole(InFolder(options_.dataFolder, kLogFileName));
   if (auto kept = engine::SessionFiles::Keep(recorder_->path(), keepPath_); !kept) {
     std::fprintf(stderr, "barber: this session logged an error (%s); %s\n", fault.c_str(), kept.error().c_str());
     return status;
