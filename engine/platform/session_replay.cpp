@@ -104,14 +104,19 @@ std::chrono::system_clock::time_point SessionReplay::ReadClock() {
   const long frame = FrameNow();
   const auto& clock = recording_.clock;
   while (nextClock_ < clock.size() && clock[nextClock_].kind != ClockEntry::Kind::Reading) ++nextClock_;
-  if (nextClock_ >= clock.size()) {
-    if (framesRun_ < recording_.frames || (recording_.ended && recording_.crashSignal == 0))
-      Drift("the game read the clock in frame " + std::to_string(frame) + "; the session read it no more");
-  } else if (clock[nextClock_].frame != frame) {
-    Drift("the game read the clock in frame " + std::to_string(frame) + "; the session read it next in frame " +
-          std::to_string(clock[nextClock_].frame));
-  } else {
-    lastReading_ = clock[nextClock_++].value;
+  // Quitting before the recording's end (the viewer stopped the replay, or the game quit, which
+  // the program reports): the session never read the clock there, so nothing can be compared.
+  const bool stoppedEarly = World::HasCurrent() && World::Current().quitting() && framesRun_ < recording_.frames;
+  if (!stoppedEarly && drift_.empty()) {  // otherwise it reads on from the last reading
+    if (nextClock_ >= clock.size()) {
+      if (framesRun_ < recording_.frames || (recording_.ended && recording_.crashSignal == 0))
+        Drift("the game read the clock in frame " + std::to_string(frame) + "; the session read it no more");
+    } else if (clock[nextClock_].frame != frame) {
+      Drift("the game read the clock in frame " + std::to_string(frame) + "; the session read it next in frame " +
+            std::to_string(clock[nextClock_].frame));
+    } else {
+      lastReading_ = clock[nextClock_++].value;
+    }
   }
   return std::chrono::system_clock::time_point(
       std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(lastReading_)));

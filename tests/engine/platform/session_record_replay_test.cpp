@@ -46,6 +46,9 @@ class Witness final : public Behaviour {
     if (Time::frameCount() == 20) Prefs::SetInt("level", 7);
     trace->push_back(line.str());
   }
+  void OnApplicationQuit() override {
+    trace->push_back("quit utc=" + std::to_string(Clock::ToUnixMillis(Clock::UtcNow())));
+  }
 };
 
 // Frame times that change now and then, as a window's do.
@@ -90,13 +93,15 @@ class SessionRecordReplayTest : public ::testing::Test {
     for (int i = 1; i <= 12; ++i) world.input().MoveTo({100.0f + 7.5f * i, 200.0f - i});
     world.input().Release();
     for (long frame = 1; frame <= kFrames; ++frame) world.world().RunFrame(FrameSeconds(frame));
+    world.world().Quit();
     (*recorder)->Finish();
     EXPECT_EQ(Prefs::GetInt("level"), 7);
     EXPECT_TRUE(world.NoErrors());
   }
 
-  // Replays the file into a fresh world, running its frames until it is done.
-  std::shared_ptr<SessionReplay> Replay(std::set<long> clockFrames) {
+  // Replays the file into a fresh world, running its frames until it is done (or `stopAfter`
+  // frames), then quits.
+  std::shared_ptr<SessionReplay> Replay(std::set<long> clockFrames, long stopAfter = kFrames) {
     auto loaded = LoadSessionRecording(file);
     EXPECT_TRUE(loaded) << loaded.error();
     if (!loaded) return nullptr;
@@ -104,7 +109,8 @@ class SessionRecordReplayTest : public ::testing::Test {
     auto replay = SessionReplay::Create(std::move(loaded.value()));
     replay->Attach(world.world());
     AddWitness(replayed, std::move(clockFrames));
-    while (!replay->done()) world.world().RunFrame(replay->NextFrameSeconds());
+    while (!replay->done() && replay->framesRun() < stopAfter) world.world().RunFrame(replay->NextFrameSeconds());
+    world.world().Quit();
     replay->Finish(replay->framesRun() >= replay->recording().frames);
     savedLevel = Prefs::GetInt("level");
     unreadKey = Prefs::HasKey("unread");
@@ -143,8 +149,19 @@ TEST_F(SessionRecordReplayTest, AGameThatReadsTheClockElsewhereIsCaughtInThatFra
   replayed.clear();
   auto fewer = Replay({1, 5, 19});
   ASSERT_TRUE(fewer);
-  EXPECT_NE(fewer->drift().find("the session read the clock 2 more times before it ended"), std::string::npos)
-      << fewer->drift();
+  EXPECT_NE(fewer->drift().find("the game read the clock in frame 40; the session read it next in frame 30"),
+            std::string::npos)
+      << "the quit's reading is the first that comes where the session's did not: " << fewer->drift();
+}
+
+TEST_F(SessionRecordReplayTest, AReplayStoppedBeforeTheEndQuitsWithoutDrifting) {
+  Record();
+  auto replay = Replay({1, 5, 19, 30}, 25);
+  ASSERT_TRUE(replay);
+  EXPECT_EQ(replay->drift(), "") << "the session never quit in frame 25, so its clock says nothing there";
+  EXPECT_EQ(replayed.back().substr(0, 9), "quit utc=");
+  ASSERT_EQ(replayed.size(), 27u);  // the start, 25 frames and the quit
+  for (size_t i = 0; i + 1 < replayed.size(); ++i) EXPECT_EQ(replayed[i], recorded[i]);
 }
 
 TEST_F(SessionRecordReplayTest, TheRecordingIsSmallAndWrittenAsTheSessionGoes) {
