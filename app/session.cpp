@@ -189,8 +189,6 @@ bool Session::RunFrame(engine::Runtime& runtime) {
   return true;
 }
 
-std::string Session::recordingPath() const { return recorder_ ? recorder_->path() : std::string(); }
-
 // ---------------------------------------------------------------- end
 
 int Session::End(int status, bool interrupted) {

@@ -52,10 +52,6 @@ class Session {
   bool RunFrame(engine::Runtime& runtime);
   int End(int status, bool interrupted);
 
-  bool replaying() const { return replay_ != nullptr; }
-  // The recording this session writes; empty when it is not recorded.
-  std::string recordingPath() const;
-
  private:
   std::optional<Failure> BeginRecording(engine::Runtime& runtime);
   std::optional<Failure> BeginReplay(engine::Runtime& runtime);
