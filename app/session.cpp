@@ -75,9 +75,9 @@ std::optional<Session::Failure> Session::Prepare(Options& o) {
   auto content = engine::ChecksumContent(o.assetsFolder);
   if (!content) return Failure{1, content.error()};
   if (content->whole != h.content) {
-    const auto parts = engine::DifferingParts(h.contentParts, content->parts);
-    return Failure{2, o.replay + ": recorded on other content: " + (parts.empty() ? "the assets" : Join(parts)) +
-                          (parts.size() == 1 ? " differs" : " differ") + " in " + o.assetsFolder};
+    const auto entries = engine::DifferingEntries(h.contentEntries, content->entries);
+    return Failure{2, o.replay + ": recorded on other content: " + (entries.empty() ? "the assets" : Join(entries)) +
+                          (entries.size() == 1 ? " differs" : " differ") + " in " + o.assetsFolder};
   }
   if (o.dataFolder.empty()) {
     // A folder of the replay's own, started afresh, so the player's save is never touched.
@@ -134,7 +134,7 @@ std::optional<Session::Failure> Session::BeginRecording(engine::Runtime& runtime
   engine::SessionHeader h;
   h.build = kBuild;
   h.content = content->whole;
-  h.contentParts = content->parts;
+  h.contentEntries = content->entries;
   h.screenWidth = options_.width;
   h.screenHeight = options_.height;
   h.unattended = unattended_;

@@ -68,17 +68,17 @@ Result<ContentChecksum> ChecksumContent(const std::string& assetsFolder) {
   }
   if (ec) return R::Fail(assetsFolder + ": cannot list the assets folder: " + ec.message());
 
-  std::map<std::string, Hash> parts;
+  std::map<std::string, Hash> entries;
   for (const auto& [relative, path] : files) {
     const std::string top = relative.substr(0, relative.find('/'));
-    Hash& part = parts[top];
-    part.Add(relative);
-    if (auto s = AddFile(path, part); !s) return R::Fail(s.error());
+    Hash& entry = entries[top];
+    entry.Add(relative);
+    if (auto s = AddFile(path, entry); !s) return R::Fail(s.error());
   }
   ContentChecksum out;
   Hash whole;
-  for (const auto& [name, hash] : parts) {
-    out.parts.push_back({name, hash.value()});
+  for (const auto& [name, hash] : entries) {
+    out.entries.push_back({name, hash.value()});
     whole.Add(name);
     whole.Add(hash.value());
   }
@@ -86,11 +86,11 @@ Result<ContentChecksum> ChecksumContent(const std::string& assetsFolder) {
   return out;
 }
 
-std::vector<std::string> DifferingParts(const std::vector<ContentPart>& recorded,
-                                        const std::vector<ContentPart>& here) {
+std::vector<std::string> DifferingEntries(const std::vector<ContentEntry>& recorded,
+                                          const std::vector<ContentEntry>& here) {
   std::map<std::string, std::pair<std::optional<uint64_t>, std::optional<uint64_t>>> both;
-  for (const ContentPart& p : recorded) both[p.name].first = p.checksum;
-  for (const ContentPart& p : here) both[p.name].second = p.checksum;
+  for (const ContentEntry& p : recorded) both[p.name].first = p.checksum;
+  for (const ContentEntry& p : here) both[p.name].second = p.checksum;
   std::vector<std::string> out;
   for (const auto& [name, sums] : both) {
     if (sums.first != sums.second) out.push_back(name);

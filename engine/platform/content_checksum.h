@@ -13,12 +13,13 @@ namespace engine {
 
 struct ContentChecksum {
   uint64_t whole = 0;
-  std::vector<ContentPart> parts;  // by name
+  std::vector<ContentEntry> entries;  // by name
 };
 
 // Fails with a message naming the folder or the file that cannot be read.
 Result<ContentChecksum> ChecksumContent(const std::string& assetsFolder);
-// The names of the parts that differ, were added or are missing, in name order.
-std::vector<std::string> DifferingParts(const std::vector<ContentPart>& recorded, const std::vector<ContentPart>& here);
+// The names of the entries that differ, were added or are missing, in name order.
+std::vector<std::string> DifferingEntries(const std::vector<ContentEntry>& recorded,
+                                          const std::vector<ContentEntry>& here);
 
 }  // namespace engine

@@ -1,15 +1,22 @@
 #include "engine/platform/recording_store.h"
 
 namespace engine {
+namespace {
+
+// Two defaults each kind: a key of that kind reads the same with both, any other key does not.
+constexpr int kIntProbes[] = {0, 1};
+constexpr const char* kTextProbes[] = {"", "-"};
+
+}  // namespace
 
 SavedValue RecordingStore::ValueOf(const KeyValueStore& store, const std::string& key) {
   SavedValue v;
   v.key = key;
   if (!store.HasKey(key)) return v;
-  if (const int n = store.GetInt(key, 0); n == store.GetInt(key, 1)) {
+  if (const int n = store.GetInt(key, kIntProbes[0]); n == store.GetInt(key, kIntProbes[1])) {
     v.kind = SavedValue::Kind::Int;
     v.intValue = n;
-  } else if (std::string text = store.GetString(key, ""); text == store.GetString(key, "-")) {
+  } else if (std::string text = store.GetString(key, kTextProbes[0]); text == store.GetString(key, kTextProbes[1])) {
     v.kind = SavedValue::Kind::Text;
     v.text = std::move(text);
   }

@@ -138,7 +138,7 @@ class Reader {
     const bool header = header_.count(line.word) != 0;
     if (header) {
       if (line.frame != 0) return Status::Fail(where + "the " + line.word + " line belongs to frame 0");
-      if (line.word != "part" && !seen_.insert(line.word).second)
+      if (line.word != "entry" && !seen_.insert(line.word).second)
         return Status::Fail(where + "a second " + line.word + " line");
     }
     if (line.word == "build") {
@@ -146,12 +146,12 @@ class Reader {
       for (size_t i = 0; i < a.size(); ++i) h.build += (i ? " " : "") + a[i];
     } else if (line.word == "content") {
       if (a.size() != 1 || !ParseChecksum(a[0], h.content)) return fail("content <hex>");
-    } else if (line.word == "part") {
-      ContentPart part;
+    } else if (line.word == "entry") {
+      ContentEntry entry;
       auto name = a.size() == 2 ? UnescapeWord(a[0]) : std::nullopt;
-      if (!name || !ParseChecksum(a[1], part.checksum)) return fail("part '<name> <hex>");
-      part.name = *name;
-      h.contentParts.push_back(std::move(part));
+      if (!name || !ParseChecksum(a[1], entry.checksum)) return fail("entry '<name> <hex>");
+      entry.name = *name;
+      h.contentEntries.push_back(std::move(entry));
     } else if (line.word == "screen") {
       if (a.size() != 2 || !ParseInteger(a[0], h.screenWidth) || !ParseInteger(a[1], h.screenHeight) ||
           h.screenWidth <= 0 || h.screenHeight <= 0)
@@ -250,7 +250,7 @@ class Reader {
   std::string file_;
   SessionRecording out_;
   std::set<std::string> seen_;
-  const std::set<std::string> header_{"build", "content", "part",       "screen",       "unattended",
+  const std::set<std::string> header_{"build", "content", "entry",      "screen",       "unattended",
                                       "seed",  "mode",    "utc-offset", "remote-config"};
   int64_t lastReading_ = 0;
   bool ended_ = false;
@@ -306,8 +306,8 @@ std::string SessionWriter::Header(const SessionHeader& h) {
   std::string out = lines_.Line(0, "session", std::to_string(kSessionFormat));
   out += lines_.Line(0, "build", h.build);
   out += lines_.Line(0, "content", FormatChecksum(h.content));
-  for (const ContentPart& part : h.contentParts)
-    out += lines_.Line(0, "part", EscapeWord(part.name) + " " + FormatChecksum(part.checksum));
+  for (const ContentEntry& entry : h.contentEntries)
+    out += lines_.Line(0, "entry", EscapeWord(entry.name) + " " + FormatChecksum(entry.checksum));
   out += lines_.Line(0, "screen", std::to_string(h.screenWidth) + " " + std::to_string(h.screenHeight));
   out += lines_.Line(0, "unattended", h.unattended ? "1" : "0");
   out += lines_.Line(0, "seed", std::to_string(h.seed));

@@ -7,7 +7,7 @@
 //   0 session 1               the format; always the first line
 //   0 build <text>            the program that recorded it (the rest of the line)
 //   0 content <hex>           checksum of the assets folder ...
-//   0 part <name> <hex>       ... and of each entry at its top, so a refusal names what changed
+//   0 entry <name> <hex>      ... and of each entry at its top, so a refusal names what changed
 //   0 screen <w> <h>          the screen size in pixels
 //   0 unattended <0|1>        ads close and consent accepts by themselves (headless sessions)
 //   0 seed <n>                engine::Random's seed at the start
@@ -51,7 +51,7 @@ namespace engine {
 
 inline constexpr int kSessionFormat = 1;
 
-struct ContentPart {
+struct ContentEntry {
   std::string name;  // a file or folder at the top of the assets folder
   uint64_t checksum = 0;
 };
@@ -59,7 +59,7 @@ struct ContentPart {
 struct SessionHeader {
   std::string build;
   uint64_t content = 0;
-  std::vector<ContentPart> contentParts;
+  std::vector<ContentEntry> contentEntries;
   int screenWidth = 0;
   int screenHeight = 0;
   bool unattended = false;

@@ -41,15 +41,15 @@ class ContentChecksumTest : public ::testing::Test {
 TEST_F(ContentChecksumTest, EveryChangeChangesTheWholeAndNamesItsPart) {
   MakeContent(root / "a");
   const ContentChecksum original = Sum(root / "a");
-  ASSERT_EQ(original.parts.size(), 3u);
-  EXPECT_EQ(original.parts[0].name, "GameData.json");
-  EXPECT_EQ(original.parts[1].name, "Hair");
-  EXPECT_EQ(original.parts[2].name, "Levels");
+  ASSERT_EQ(original.entries.size(), 3u);
+  EXPECT_EQ(original.entries[0].name, "GameData.json");
+  EXPECT_EQ(original.entries[1].name, "Hair");
+  EXPECT_EQ(original.entries[2].name, "Levels");
 
   struct Change {
     const char* what;
     std::function<void(const fs::path&)> make;
-    std::vector<std::string> parts;
+    std::vector<std::string> entries;
   };
   const Change changes[] = {
       {"a byte", [&](const fs::path& f) { Write(f, "Levels/Level_02.json", "{\"stages\": 3}"); }, {"Levels"}},
@@ -82,7 +82,7 @@ TEST_F(ContentChecksumTest, EveryChangeChangesTheWholeAndNamesItsPart) {
     c.make(folder);
     const ContentChecksum changed = Sum(folder);
     EXPECT_NE(changed.whole, original.whole) << c.what;
-    EXPECT_EQ(DifferingParts(original.parts, changed.parts), c.parts) << c.what;
+    EXPECT_EQ(DifferingEntries(original.entries, changed.entries), c.entries) << c.what;
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(ContentChecksumTest, TheSameContentMadeInAnotherOrderAndPlaceSumsTheSame)
   Write(root / "b", "Levels/Level_02.json", "{\"stages\": 2}");
   Write(root / "b", "Levels/Level_01.json", "{\"stages\": 1}");
   EXPECT_EQ(Sum(root / "a").whole, Sum(root / "b").whole);
-  EXPECT_TRUE(DifferingParts(Sum(root / "a").parts, Sum(root / "b").parts).empty());
+  EXPECT_TRUE(DifferingEntries(Sum(root / "a").entries, Sum(root / "b").entries).empty());
 }
 
 TEST_F(ContentChecksumTest, AMissingFolderIsNamed) {

@@ -22,7 +22,7 @@ SessionHeader SomeHeader() {
   SessionHeader h;
   h.build = "9.8.7 Release";
   h.content = 0x0123456789abcdefull;
-  h.contentParts = {{"Levels", 1}, {"Game Data.json", 0xffffffffffffffffull}};
+  h.contentEntries = {{"Levels", 1}, {"Game Data.json", 0xffffffffffffffffull}};
   h.screenWidth = kWidth;
   h.screenHeight = kHeight;
   h.unattended = true;
@@ -164,9 +164,9 @@ TEST(SessionRecording, TheHeaderClockAndSaveComeBackAsWritten) {
   const SessionHeader expected = SomeHeader();
   EXPECT_EQ(h.build, expected.build);
   EXPECT_EQ(h.content, expected.content);
-  ASSERT_EQ(h.contentParts.size(), 2u);
-  EXPECT_EQ(h.contentParts[1].name, "Game Data.json");
-  EXPECT_EQ(h.contentParts[1].checksum, expected.contentParts[1].checksum);
+  ASSERT_EQ(h.contentEntries.size(), 2u);
+  EXPECT_EQ(h.contentEntries[1].name, "Game Data.json");
+  EXPECT_EQ(h.contentEntries[1].checksum, expected.contentEntries[1].checksum);
   EXPECT_EQ(h.screenWidth, kWidth);
   EXPECT_EQ(h.screenHeight, kHeight);
   EXPECT_TRUE(h.unattended);
