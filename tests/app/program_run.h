@@ -19,9 +19,10 @@ struct ProgramRun {
   std::string output;  // stdout and stderr
 };
 
-inline ProgramRun RunProgram(const std::string& arguments) {
+// `prefix` goes before the program on the command line (an environment, a wrapper).
+inline ProgramRun RunProgram(const std::string& arguments, const std::string& prefix = "") {
   ProgramRun r;
-  FILE* pipe = popen((kProgram + " " + arguments + " 2>&1").c_str(), "r");
+  FILE* pipe = popen((prefix + " " + kProgram + " " + arguments + " 2>&1").c_str(), "r");
   if (!pipe) return r;
   std::array<char, 4096> buffer{};
   while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);

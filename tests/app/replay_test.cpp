@@ -3,6 +3,7 @@
 // content or another build, or that the game no longer follows, are refused or reported.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -92,6 +93,24 @@ TEST_F(ReplayTest, AReplayOfAFewLevelsGivesTheSameSaveAnalyticsLogAndPicture) {
   ASSERT_EQ(replay.height, session.height);
   EXPECT_EQ(DifferingPixels(replay, session), 0u) << "the last frames differ";
   EXPECT_LT(fs::file_size(root / "session.rec"), 4096u) << ReadFile(root / "session.rec");
+}
+
+TEST_F(ReplayTest, ASessionInAWindowReplaysHeadlessToTheSamePicture) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  // In a window nobody closes the ads and the consent dialog for the player; the replay keeps that.
+  const std::string script = std::string("40 tap ") + kScene + "\n" + Drag("mouse", 10, false);
+  const ProgramRun recorded = RunProgram(
+      "--frames 90 --input-script " + Script(script).string() + " --record " + (root / "session.rec").string() +
+          " --data-dir " + (root / "recorded").string() + " --screenshot " + (root / "recorded.png").string(),
+      "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a");
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+  EXPECT_NE(ReadFile(root / "session.rec").find(" unattended 0\n"), std::string::npos);
+  const ProgramRun replayed = Replay();
+  ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+  const SessionOutcome session = ReadOutcome(root / "recorded", root / "recorded.png");
+  const SessionOutcome replay = ReadOutcome(root / "replayed", root / "replayed.png");
+  EXPECT_EQ(DifferingPixels(replay, session), 0u);
+  EXPECT_EQ(ReadFile(root / "replayed" / "barber.log"), ReadFile(root / "recorded" / "barber.log"));
 }
 
 TEST_F(ReplayTest, ARecordingOfOtherContentOrAnotherBuildIsRefusedWithWhatDiffers) {
