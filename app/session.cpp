@@ -105,7 +105,7 @@ void Session::Configure(engine::RuntimeOptions& runtime) {
     runtime.givenFrameTimes = true;
     runtime.unattended = replay_->recording().header.unattended;
   }
-  // What the runtime is started with is what the recording says.
+  // A recording keeps what the runtime starts with; a replay has just set it.
   options_.dataFolder = runtime.dataFolder;
   options_.assetsFolder = runtime.assetsFolder;
   options_.width = runtime.width;
