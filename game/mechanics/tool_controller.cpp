@@ -47,7 +47,8 @@ void ToolController::Awake() {
 
 void ToolController::Start() {
   transform()->position(defaultPos);
-  gameManager = GameManager::Instance();
+  // Found, never made: a tool outside the gameplay scene must not start a game of its own.
+  gameManager = engine::FindObjectOfType<GameManager>();
   trailControll = GetComponent<TrailControll>();
   modelHandler = GetComponent<ModelRotateHandler>();
   if (ModelRotateHandler* handler = modelHandler.get()) handler->SetModelActive(useTrimmerModel);
