@@ -3,8 +3,9 @@
 // and the hair's composition through it (no presentation). The stroke is the recorded one of the
 // tests (tests/data/strokes/long_stroke.txt, 3,000 trail points). It runs twice in one go: as the
 // game draws the mask (only the particles added since the last render) and with the core camera
-// drawing the whole trail every frame. Prints p50 and p99 per frame for both and, over the last
-// 500 trail points, how many times faster the first is.
+// drawing the whole trail every frame. Prints p50 and p99 per frame for both, the mean frame while
+// the first and the last 500 trail points were laid (the game's should not grow), and over the
+// last 500 how many times faster the game's is.
 //
 // Targets: p50 <= 0.5 ms, p99 <= 2 ms, at least 10x faster than the full redraw at the end.
 #include <sched.h>
@@ -118,21 +119,25 @@ std::vector<Frame> Cut(const std::vector<glm::vec2>& stroke, bool keepMask) {
   return frames;
 }
 
-// Milliseconds per frame while the last `kLastPoints` points were laid.
-double LastPointsMean(const std::vector<Frame>& frames) {
-  const size_t from = frames.back().points > kLastPoints ? frames.back().points - kLastPoints : 0;
+// Milliseconds per frame while trail points [from, to) were laid.
+double MeanWhile(const std::vector<Frame>& frames, size_t from, size_t to) {
   double sum = 0.0;
   int count = 0;
   for (const Frame& f : frames)
-    if (f.points > from) sum += f.ms, ++count;
+    if (f.points > from && f.points <= to) sum += f.ms, ++count;
   return count > 0 ? sum / count : 0.0;
+}
+double FirstPointsMean(const std::vector<Frame>& frames) { return MeanWhile(frames, 0, kLastPoints); }
+double LastPointsMean(const std::vector<Frame>& frames) {
+  const size_t end = frames.back().points;
+  return MeanWhile(frames, end > kLastPoints ? end - kLastPoints : 0, end);
 }
 
 void Report(const char* name, const std::vector<Frame>& frames) {
   std::vector<double> ms;
   for (const Frame& f : frames) ms.push_back(f.ms);
-  std::printf("%-36s %8.3f %8.3f %12.3f\n", name, Percentile(ms, kPercentMedian), Percentile(ms, kPercentTail),
-              LastPointsMean(frames));
+  std::printf("%-32s %8.3f %8.3f %12.3f %12.3f\n", name, Percentile(ms, kPercentMedian), Percentile(ms, kPercentTail),
+              FirstPointsMean(frames), LastPointsMean(frames));
 }
 
 void PinToOneCore() {
@@ -158,7 +163,7 @@ int main() {
   const std::vector<Frame> full = Cut(stroke, false);
   std::printf("cut_bench: %zu frames, %zu trail points, the hair composed %d times, %d x %d headless, one core\n",
               kept.size(), kept.back().points, keptCompositions, kWidth, kHeight);
-  std::printf("%-36s %8s %8s %12s\n", "mask", "p50 ms", "p99 ms", "last 500 ms");
+  std::printf("%-32s %8s %8s %12s %12s\n", "mask", "p50 ms", "p99 ms", "first 500 ms", "last 500 ms");
   Report("new particles only (the game)", kept);
   Report("the whole trail every frame", full);
   std::printf("over the last %zu points: %.1fx faster\n", kLastPoints, LastPointsMean(full) / LastPointsMean(kept));

@@ -15,7 +15,7 @@ using engine::Color;
 using glm::vec2;
 
 // --- layout (canvas units from the window's centre, 1080 x 1920)
-constexpr float kPanelY = 690.0f;  // below the level number, above the hair
+constexpr float kPanelY = 735.0f;  // below the level number, above the hair
 constexpr vec2 kTraySize{600.0f, 170.0f};
 constexpr float kPlaceSpacing = 180.0f;
 constexpr vec2 kSlotSize{150.0f, 150.0f};

@@ -47,11 +47,11 @@ constexpr float kOverHeadDepthOffset = -2.4f;
 constexpr float kOffHeadDepthOffset = -3.0f;
 constexpr float kProbeLead = 6.0f;  // the depth rays start this far in front of their points
 constexpr float kDepthRate = 12.0f;
-// Turning: towards a point deep in the head, so a tool at the head's edge leans by some 20
+// Turning: towards a point inside the head, so a tool at the head's edge leans by some 25
 // degrees; upright within 8 degrees of straight ahead.
 const glm::vec3 kHeadPoint =
     character_template::CharacterLayout::kSeat + character_template::CharacterLayout::kFaceCentre;
-const glm::vec3 kHeadOffset{0.0f, 0.0f, 4.0f};
+const glm::vec3 kHeadOffset{0.0f, 0.0f, 2.0f};
 const float kUprightCone = std::cos(8.0f * std::numbers::pi_v<float> / 180.0f);
 constexpr float kTurnRate = 8.0f;
 

@@ -8,6 +8,8 @@
 #include "engine/core/input.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderer.h"
 #include "game/framework/game_manager.h"
 #include "game/mechanics/trimm_events_manager.h"
 #include "tests/game/mechanics/tool_fixture.h"
@@ -241,6 +243,30 @@ TEST_F(ToolControllerTest, ShowingAToolDrawsTheCoreCameraOnceAndAToolShownAgainS
   TouchAt({0.0f, 0.0f});
   DragTo({1.0f, 0.0f});
   EXPECT_TRUE(spawner->offsets.empty()) << "the sweep starts once, when the tool first starts";
+}
+
+// --- calls from other parts
+
+TEST_F(ToolControllerTest, TheColourPickerTintsTheBrushsBristlesAndAToolWithoutAModelRendererIgnoresIt) {
+  ToolController* brush = MakeTool("Tool_HairColor");
+  ASSERT_TRUE(brush->modelRenderer);
+  EXPECT_EQ(brush->modelRenderer->gameObject()->name(), "Tip");
+  const engine::Color dye{0.2f, 0.4f, 0.9f, 1.0f};
+  brush->SetModelColor(dye);
+  EXPECT_EQ(brush->modelRenderer->sharedMaterial()->color(), dye);
+  ToolController* bare = MakeBareTool(kStep, {});
+  bare->SetModelColor(dye);
+  EXPECT_TRUE(world.NoErrors());
+}
+
+TEST_F(ToolControllerTest, ResettingTheTrailReachesTheTrailOfAToolPutAway) {
+  // Haircut, then shaving: the razor has no trail, the clippers' cut is still in the mask.
+  ToolController* clippers = MakeTool("Tool_Haircut");
+  TrailEmitter().Emit(5);
+  clippers->gameObject()->SetActive(false);
+  ToolController* razor = MakeTool("Tool_Shaving");
+  razor->resetTrail();
+  EXPECT_EQ(TrailEmitter().particleCount(), 0);
 }
 
 }  // namespace
