@@ -56,8 +56,11 @@ Result<Statements> PrepareStatements(const Connection& connection) {
 
 class SqliteStore final : public KeyValueStore {
  public:
-  SqliteStore(std::string path, Connection connection, Statements statements)
-      : path_(std::move(path)), connection_(std::move(connection)), statements_(std::move(statements)) {}
+  SqliteStore(std::string path, Connection connection, Statements statements, std::function<void()> afterCommit)
+      : path_(std::move(path)),
+        connection_(std::move(connection)),
+        statements_(std::move(statements)),
+        afterCommit_(std::move(afterCommit)) {}
 
   int GetInt(const std::string& key, int defaultValue) const override {
     std::lock_guard lock(mutex_);
@@ -125,13 +128,16 @@ class SqliteStore final : public KeyValueStore {
   void Run(Statement& statement, const std::string& what) {
     if (statement.Step() == Statement::StepResult::Error) {
       Log::Error(path_ + ": could not " + what + ": " + connection_.ErrorMessage());
+      return;
     }
+    if (afterCommit_) afterCommit_();
   }
 
   std::string path_;
   Connection connection_;
   // Declared after the connection they were prepared on, so they are finalized before it closes.
   mutable Statements statements_;
+  std::function<void()> afterCommit_;
   mutable std::mutex mutex_;
 };
 
@@ -166,7 +172,7 @@ Result<Connection> OpenForWriting(const std::string& path, bool exists) {
 
 }  // namespace
 
-StoreResult OpenSqliteStore(const std::string& path) {
+StoreResult OpenSqliteStore(const std::string& path, std::function<void()> afterCommit) {
   namespace fs = std::filesystem;
   auto fail = [&path](const std::string& what) { return StoreResult::Fail(path + ": " + what); };
   if (path.empty()) return StoreResult::Fail("the store file has no path");
@@ -198,7 +204,7 @@ StoreResult OpenSqliteStore(const std::string& path) {
   auto statements = PrepareStatements(*connection);
   if (!statements) return fail("the store file cannot be used: " + statements.error());
   return std::shared_ptr<KeyValueStore>(
-      std::make_shared<SqliteStore>(path, std::move(*connection), std::move(*statements)));
+      std::make_shared<SqliteStore>(path, std::move(*connection), std::move(*statements), std::move(afterCommit)));
 }
 
 }  // namespace engine

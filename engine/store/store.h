@@ -9,6 +9,7 @@
 // A key holds either an int or a string: setting one kind replaces the other, and reading a key
 // as the kind it does not hold gives the default, as reading a missing key does. A write that
 // fails (disk full, say) is logged as an error with the file's path; the old value stays.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +38,9 @@ class SqliteStore;
 // Opens (creating it and its folder when absent) the store file. A file that cannot be opened or
 // is not a valid store (not SQLite, another program's database, damaged, from a newer layout)
 // fails with a message naming it, and the file is left untouched: it is checked read-only first.
-Result<std::shared_ptr<KeyValueStore>> OpenSqliteStore(const std::string& path);
+// `afterCommit` runs after every write that reached the file (a browser copies the folder to its
+// storage then); a failed write does not call it. It runs inside the write, so it must not use the store.
+Result<std::shared_ptr<KeyValueStore>> OpenSqliteStore(const std::string& path, std::function<void()> afterCommit = {});
 std::shared_ptr<KeyValueStore> MakeMemoryStore();
 
 class Prefs {
