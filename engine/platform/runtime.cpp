@@ -13,12 +13,14 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_system.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/persistent_folder.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/resources/resources.h"
 #include "engine/services/services.h"
 #include "engine/services/ui_ad_presenter.h"
 #include "engine/services/ui_consent_dialog.h"
 #include "engine/store/store.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -41,12 +43,15 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(const RuntimeOptions& options) {
   m.logFile = std::make_shared<FileSink>((std::filesystem::path(options.dataFolder) / "barber.log").string());
   if (m.logFile->ok()) Log::AddSink(m.logFile);
 
-  auto store = OpenSqliteStore((std::filesystem::path(options.dataFolder) / "store.sqlite").string());
+  // Every committed write is copied to where the folder persists (nothing to do on the desktop).
+  auto store = OpenSqliteStore((std::filesystem::path(options.dataFolder) / "store.sqlite").string(),
+                               [] { PersistentFolder::Sync(); });
   if (!store) {
     return R::Fail(store.error() + "\nMove it away to start with a new save.");
   }
   Prefs::Use(store.value());
   Resources::SetRoot(options.assetsFolder);
+  Text::SetBundledFontFolder(options.bundledFontFolder);
   Services::SetDataFolder(options.dataFolder);
   if (options.headless) AudioSystem::SetSilent(true);
 
@@ -80,10 +85,12 @@ void Runtime::RunFrame() {
   using clock = std::chrono::steady_clock;
   float dt = 0;
   if (!m.options.headless) {
-    // No vsync with the software renderer: hold the frame rate by sleeping out the frame.
-    auto frame = std::chrono::microseconds(1000000 / std::max(1, m.options.maxFramesPerSecond));
-    auto next = m.lastFrame + frame;
-    if (clock::now() < next) std::this_thread::sleep_until(next);
+    if (!m.options.hostPacesFrames) {
+      // No vsync with the software renderer: hold the frame rate by sleeping out the frame.
+      auto frame = std::chrono::microseconds(1000000 / std::max(1, m.options.maxFramesPerSecond));
+      auto next = m.lastFrame + frame;
+      if (clock::now() < next) std::this_thread::sleep_until(next);
+    }
     auto now = clock::now();
     dt = std::min(0.1f, std::chrono::duration<float>(now - m.lastFrame).count());
     m.lastFrame = now;

@@ -27,6 +27,12 @@ struct RuntimeOptions {
   // Frames of exactly 1/60 s instead of the real elapsed time: always when headless, and for
   // counted runs (--frames), so the same command gives the same picture with or without a window.
   bool fixedFrameTime = false;
+  // The host calls the frames at its own rate (a browser's animation frames): RunFrame does not
+  // sleep to hold maxFramesPerSecond, which in a page would only block it.
+  bool hostPacesFrames = false;
+  // Copies of the default fonts shipped with the program (see Text::SetBundledFontFolder); empty
+  // to use the system's fonts only.
+  std::string bundledFontFolder;
 };
 
 class Runtime {
