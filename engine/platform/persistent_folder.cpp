@@ -11,15 +11,11 @@ namespace engine::PersistentFolder {
 namespace {
 
 // The state lives on Module.barberData so the page (and its tests) can see how copies went.
+// The bodies are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, MountIndexedDb, (const char* folder), {
   var data = Module.barberData = {
-    folder : UTF8ToString(folder),
-    loaded : false,
-    error : '',
-    copying : false,
-    again : false,
-    copies : 0,
-    failures : 0
+    folder: UTF8ToString(folder), loaded: false, error: '', copying: false, again: false, copies: 0, failures: 0
   };
   data.sync = function() {
     if (!data.loaded || data.error) return;
@@ -28,36 +24,32 @@ EM_JS(void, MountIndexedDb, (const char* folder), {
       return;
     }
     data.copying = true;
-    FS.syncfs(
-        false, function(error) {
-          data.copying = false;
-          if (error) {
-            data.failures++;
-            err('barber: the data folder could not be saved to the browser storage: ' + error);
-          } else {
-            data.copies++;
-          }
-          if (data.again) {
-            data.again = false;
-            data.sync();
-          }
-        });
+    FS.syncfs(false, function(error) {
+      data.copying = false;
+      if (error) {
+        data.failures++;
+        err('barber: the data folder could not be saved to the browser storage: ' + error);
+      } else {
+        data.copies++;
+      }
+      if (data.again) {
+        data.again = false;
+        data.sync();
+      }
+    });
   };
   FS.mkdirTree(data.folder);
   FS.mount(IDBFS, {}, data.folder);
-  FS.syncfs(
-      true, function(error) {
-        if (error) data.error = String(error);
-        data.loaded = true;
-      });
+  FS.syncfs(true, function(error) {
+    if (error) data.error = String(error);
+    data.loaded = true;
+  });
   // A page that is hidden may be closed without another word: save what the log and analytics
   // wrote since the last store write.
-  document.addEventListener(
-      'visibilitychange', function() {
-        if (document.visibilityState == = 'hidden') data.sync();
-      });
-  window.addEventListener(
-      'pagehide', function() { data.sync(); });
+  document.addEventListener('visibilitychange', function() {
+    if (document.visibilityState === 'hidden') data.sync();
+  });
+  window.addEventListener('pagehide', function() { data.sync(); });
 });
 
 EM_JS(int, IndexedDbLoaded, (), { return Module.barberData && Module.barberData.loaded ? 1 : 0; });
@@ -72,6 +64,7 @@ EM_JS(int, IndexedDbLoadError, (char* out, int size), {
 EM_JS(void, SyncIndexedDb, (), {
   if (Module.barberData) Module.barberData.sync();
 });
+// clang-format on
 
 }  // namespace
 
