@@ -175,19 +175,28 @@ build_googletest() {
 }
 
 # Header-only libraries: Debian's headers and CMake files, copied so the web build never puts the
-# host's /usr/include on its include path.
-install_header_only() {
-  rm -rf "$prefix/include/nlohmann" "$prefix/include/glm" "$prefix/share/cmake/nlohmann_json" "$prefix/share/cmake/glm"
+# host's /usr/include on its include path. Copied with their times, so a copy made again (after
+# an upgrade of the package, say) recompiles only what the headers' changes touch.
+build_nlohmann_json() {
+  rm -rf "$prefix/include/nlohmann" "$prefix/share/cmake/nlohmann_json"
   mkdir -p "$prefix/share/cmake"
-  cp -r /usr/include/nlohmann /usr/include/glm "$prefix/include/"
-  cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/glm "$prefix/share/cmake/"
+  cp -a /usr/include/nlohmann "$prefix/include/"
+  cp -a /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+}
+
+build_glm() {
+  rm -rf "$prefix/include/glm" "$prefix/share/cmake/glm"
+  mkdir -p "$prefix/share/cmake"
+  cp -a /usr/include/glm "$prefix/include/"
+  cp -a /usr/share/cmake/glm "$prefix/share/cmake/"
 }
 
 # ---- Driver
 
 declare -A built_hash
 # build LIBRARY PACKAGE [DEPENDENCIES...]: PACKAGE is a Debian source package, or "installed:PKG"
-# for a package whose source Debian installs under /usr/src.
+# for an installed package (googletest puts its source under /usr/src; the header-only ones
+# are copied from where they are installed).
 build() {
   local name="$1" package="$2"
   shift 2
@@ -229,5 +238,6 @@ build libsdl2-mixer libsdl2-mixer libsdl2
 build box2d box2d
 build fmtlib fmtlib
 build googletest installed:googletest
-install_header_only
+build nlohmann-json installed:nlohmann-json3-dev
+build glm installed:libglm-dev
 echo "$prefix"
