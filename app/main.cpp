@@ -2,11 +2,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/autoplay.h"
 #include "app/demo_scene.h"
+#include "app/input_script.h"
 #include "app/options.h"
 #include "engine/base/log.h"
 #include "engine/core/scene.h"
@@ -63,6 +65,16 @@ int main(int argc, char** argv) {
   app::RegisterDemoScene();
   if (o.checkContent) return CheckContent(o);
 
+  std::optional<app::InputScriptPlayer> script;
+  if (!o.inputScript.empty()) {
+    auto actions = app::LoadInputScript(o.inputScript);
+    if (!actions) {
+      std::fprintf(stderr, "barber: %s\n", actions.error().c_str());
+      return 2;
+    }
+    script.emplace(std::move(actions.value()), o.width, o.height);
+  }
+
   if (!o.headless && !HasDisplay()) {
     o.headless = true;
     std::fprintf(stderr, "barber: no display found, running headless%s\n",
@@ -93,6 +105,7 @@ int main(int argc, char** argv) {
   }
 
   for (long frame = 0; !o.frames || frame < *o.frames; ++frame) {
+    if (script) script->BeforeFrame(frame);
     rt.RunFrame();
     if (rt.quitRequested() || g_interrupted) break;
   }

@@ -58,6 +58,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       (a == "--width" ? o.width : o.height) = static_cast<int>(n);
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--input-script") {
+      const std::string* v = value("--input-script");
+      if (!v) return r;
+      o.inputScript = *v;
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--check-content") {
@@ -71,6 +75,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (o.autoplay && !o.inputScript.empty())
+    r.error = "--autoplay and --input-script both drive the pointer; choose one";
   return r;
 }
 
@@ -84,6 +90,9 @@ usage: barber [options]
   --data-dir DIR        where saves, the log and analytics go (default: ~/.local/share/barber)
   --assets DIR          the assets folder (default: the source tree's assets/)
   --autoplay            a scripted player drags the tools and taps through the level
+  --input-script FILE   play the timed pointer actions of FILE through the real input path
+                        (lines: <frame|+N> <down|move|up|tap> <x> <y> [mouse|finger], x and y
+                        as fractions of the window from its top left)
   --demo                show the engine's demo scene instead of the game
   --check-content       validate every asset, print one line per fault, exit non-zero on any
   --width W --height H  window size in pixels (default 540 x 960)

@@ -14,6 +14,7 @@ struct Options {
   std::string dataFolder;
   std::string assetsFolder;
   bool autoplay = false;
+  std::string inputScript;  // a file of timed pointer actions (input_script.h)
   bool demo = false;
   bool checkContent = false;
   bool help = false;

@@ -6,12 +6,14 @@
 #include "game/mechanics/hair_composers.h"
 #include "game/scenes/character_template.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/tool_templates.h"
 
 namespace game {
 
 void RegisterGame() {
   RegisterGameScenes();
   character_template::RegisterCharacterTemplates();
+  tool_templates::RegisterToolTemplates();
   RegisterHairComposers();
   // Real templates are registered above; stand-ins fill only the names still missing.
   RegisterPlaceholderTemplates();

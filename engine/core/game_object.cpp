@@ -5,7 +5,19 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, int sceneId, TransformKind kind) : name_(std::move(name)), sceneId_(sceneId) {
+namespace {
+GameObject::LayerChangedHook& LayerHook() {
+  static GameObject::LayerChangedHook hook = nullptr;  // code, not state: no reset between tests
+  return hook;
+}
+uint64_t NextCreationOrder() {
+  static uint64_t next = 0;  // only ever compared, so it needs no reset between tests
+  return ++next;
+}
+}  // namespace
+
+GameObject::GameObject(std::string name, int sceneId, TransformKind kind)
+    : name_(std::move(name)), creationOrder_(NextCreationOrder()), sceneId_(sceneId) {
   std::unique_ptr<Transform> t;
   if (kind == TransformKind::Rect) {
     t = std::make_unique<RectTransform>();
@@ -26,6 +38,15 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, Trans
 GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
   return Create(name, parent, TransformKind::Rect);
 }
+
+void GameObject::layer(int l) {
+  if (l == layer_) return;
+  const int previous = layer_;
+  layer_ = l;
+  if (LayerHook()) LayerHook()(*this, previous);
+}
+
+void GameObject::SetLayerChangedHook(LayerChangedHook hook) { LayerHook() = hook; }
 
 RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
 

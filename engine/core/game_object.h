@@ -31,7 +31,12 @@ class GameObject final : public Object {
   void tag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(const std::string& t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void layer(int l) { layer_ = l; }
+  void layer(int l);
+  // Called after any object's layer changed (the renderer index follows renderers through it).
+  using LayerChangedHook = void (*)(GameObject& object, int previousLayer);
+  static void SetLayerChangedHook(LayerChangedHook hook);
+  // Grows with every object made: the order roots take in their scene's hierarchy.
+  uint64_t creationOrder() const { return creationOrder_; }
   Scene* scene() const;
   int sceneId() const { return sceneId_; }
   // Dying: this object or one above it was destroyed (see the destruction contract in world.h).
@@ -117,6 +122,7 @@ class GameObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  uint64_t creationOrder_ = 0;
   bool activeSelf_ = true;
   int sceneId_ = 0;
   bool freeingRoot_ = false;  // the world is running the destruction callbacks of this hierarchy

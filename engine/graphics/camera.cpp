@@ -10,14 +10,17 @@
 #include "engine/core/world.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/painter.h"
+#include "engine/graphics/perspective_pass.h"
+#include "engine/graphics/render_cache.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/renderer_index.h"
+#include "engine/graphics/texture2d.h"
 
 namespace engine {
 
 namespace {
 constexpr int kLayerCount = 32;
-constexpr int kTriangleCorners = 3;
 
 bool LayerVisible(uint32_t mask, int layer) { return layer >= 0 && layer < kLayerCount && (mask >> layer) & 1u; }
 
@@ -26,6 +29,7 @@ struct Projected {
   DrawItem item;
   float depth = 0.0f;
   int sortingOrder = 0;
+  RenderCache* cache = nullptr;  // drawn through this cache's picture (orthographic only)
 };
 }  // namespace
 
@@ -141,65 +145,81 @@ void Camera::Render() {
   const glm::mat4 toCamera = worldToCameraMatrix();
   std::vector<Projected> queue;
   std::vector<DrawItem> emitted;
-  for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
+  for (Renderer* renderer : RendererIndex::Visible(cullingMask_)) {
     if (!renderer->isActiveAndEnabled() || !LayerVisible(cullingMask_, renderer->gameObject()->layer())) continue;
     emitted.clear();
     renderer->EmitDrawItems(context, emitted);
     for (DrawItem& item : emitted) {
-      // 2. Cull by the view depth of the item's sort point.
+      // 2. Cull by the view depth of the item's sort point; perspective cameras clip each
+      // triangle instead, so an item reaching past a plane keeps the part inside.
       glm::vec3 sortPoint = item.sortPoint ? *item.sortPoint : item.BoundsCenter();
       float depth = (toCamera * glm::vec4(sortPoint, 1.0f)).z;
-      if (depth < nearClip_ || depth > farClip_) continue;
-      queue.push_back({std::move(item), depth, renderer->sortingOrder()});
+      if (orthographic_ && (depth < nearClip_ || depth > farClip_)) continue;
+      queue.push_back({std::move(item), depth, renderer->sortingOrder(),
+                       orthographic_ ? RenderCache::Of(*renderer->gameObject()) : nullptr});
     }
   }
 
-  // 3. Project on the CPU into target pixels.
-  for (Projected& p : queue) {
-    std::vector<bool> behind;
-    for (DrawVertex& v : p.item.vertices) {
-      glm::vec3 cam = glm::vec3(toCamera * glm::vec4(v.position, 1.0f));
-      behind.push_back(!orthographic_ && cam.z < nearClip_);
-      glm::vec3 vp = CameraToViewport(cam);
-      v.position = {viewportPixels.x + vp.x * viewportPixels.width, viewportPixels.y + vp.y * viewportPixels.height,
-                    cam.z};
-    }
-    if (!orthographic_) {
-      // A perspective triangle crossing the near plane would project inside out: drop it.
-      std::vector<uint32_t> kept;
-      const size_t corners = p.item.indices.empty() ? p.item.vertices.size() : p.item.indices.size();
-      for (size_t t = 0; t + kTriangleCorners <= corners; t += kTriangleCorners) {
-        bool visible = true;
-        for (int k = 0; k < kTriangleCorners; ++k) {
-          uint32_t index = p.item.indices.empty() ? static_cast<uint32_t>(t + k) : p.item.indices[t + k];
-          visible = visible && index < behind.size() && !behind[index];
-        }
-        for (int k = 0; visible && k < kTriangleCorners; ++k)
-          kept.push_back(p.item.indices.empty() ? static_cast<uint32_t>(t + k) : p.item.indices[t + k]);
-      }
-      p.item.indices = std::move(kept);
-    }
-    if (!fullViewport) p.item.clip = p.item.clip ? p.item.clip->Intersect(viewportClip) : viewportClip;
-  }
-
-  // 4. Back to front; equal keys keep hierarchy and emission order.
+  // 3. Back to front; equal keys keep hierarchy and emission order.
   std::stable_sort(queue.begin(), queue.end(), [](const Projected& a, const Projected& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.sortingOrder < b.sortingOrder;
   });
 
-  // 5. Clear and draw.
+  if (!orthographic_) {
+    // 4. 3D: per-pixel depth on the CPU (perspective_pass.h).
+    PerspectiveView view{toCamera, nearClip_,      farClip_,    std::tan(glm::radians(fieldOfView_) * 0.5f),
+                         aspect(), viewportPixels, viewportClip};
+    std::vector<const DrawItem*> items;
+    items.reserve(queue.size());
+    for (const Projected& p : queue) items.push_back(&p.item);
+    DrawPerspective(view, items, clearFlags_ == CameraClearFlags::SolidColor, background_, target, frame_);
+    ++renderCount_;
+    return;
+  }
+
+  // 4. 2D: project on the CPU into target pixels, and let SDL draw in this order.
+  for (Projected& p : queue) {
+    for (DrawVertex& v : p.item.vertices) {
+      glm::vec3 cam = glm::vec3(toCamera * glm::vec4(v.position, 1.0f));
+      glm::vec3 vp = CameraToViewport(cam);
+      v.position = {viewportPixels.x + vp.x * viewportPixels.width, viewportPixels.y + vp.y * viewportPixels.height,
+                    cam.z};
+    }
+    if (!fullViewport) p.item.clip = p.item.clip ? p.item.clip->Intersect(viewportClip) : viewportClip;
+  }
+
+  // 5. Cached groups become one picture each, drawn where their farthest item comes.
+  for (size_t i = 0; i < queue.size(); ++i) {
+    RenderCache* cache = queue[i].cache;
+    if (!cache) continue;
+    std::vector<size_t> members;
+    std::vector<const DrawItem*> items;
+    for (size_t j = i; j < queue.size(); ++j) {
+      if (queue[j].cache != cache) continue;
+      members.push_back(j);
+      items.push_back(&queue[j].item);
+    }
+    DrawItem picture = CachedPicture(*cache, items, target->pixelRect());
+    if (!fullViewport) picture.clip = viewportClip;
+    for (size_t j : members) {
+      queue[j].cache = nullptr;
+      queue[j].item = DrawItem();  // drawn through the picture
+    }
+    queue[i].item = std::move(picture);
+  }
+
+  // 6. Clear and draw: into a picture of its own, only what changed since it was last drawn.
   Painter paint(target);
   if (!paint.ok()) return;
+  if (target_) paint.DrawOnlyChanges();
   if (clearFlags_ == CameraClearFlags::SolidColor) {
     if (fullViewport)
       paint.Clear(background_);
     else
       paint.Clear(background_, viewportClip);
   }
-  for (const Projected& p : queue) {
-    if (!p.item.indices.empty() || orthographic_) paint.Draw(p.item);
-  }
+  for (const Projected& p : queue) paint.Draw(p.item);
   ++renderCount_;
 }
 

@@ -10,8 +10,12 @@
 //
 // Projection: orthographic with orthographicSize = half the view height in world units, or
 // perspective with fieldOfView = the vertical angle in degrees. The aspect comes from the
-// viewport's pixel size unless set. Triangles reaching behind the near plane of a perspective
-// camera are skipped (no clipping).
+// viewport's pixel size unless set.
+//
+// Drawing: an orthographic camera draws flat content, item by item back to front through SDL
+// (renderer.h); items outside the near and far planes are left out. A perspective camera draws
+// 3D: each triangle is clipped against the near and far planes, faces are culled as the
+// material asks, and surfaces hide each other pixel by pixel (perspective_pass.h).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -24,11 +28,14 @@
 
 namespace engine {
 
+class RenderCache;
 class RenderTexture;
+class Texture2D;
+struct DrawItem;
 
 enum class CameraClearFlags {
   SolidColor,  // fill the viewport with backgroundColor first
-  DepthOnly,   // no clear (there is no depth buffer: draws over what is there)
+  DepthOnly,   // draws over what is there (a perspective camera starts with an empty depth buffer)
   Nothing,     // no clear
 };
 
@@ -100,6 +107,12 @@ class Camera : public Behaviour {
   glm::mat4 worldToCameraMatrix() const;
 
  private:
+  // The picture of a cached group (render_cache.h) in this camera's target, drawn anew when its
+  // items changed; `items` are projected into target pixels, in drawing order, and `targetRect`
+  // is the whole target (the picture is cut only where the target ends, as direct drawing is:
+  // SDL truncates vertex positions towards zero, so a whole-pixel offset keeps every edge in
+  // place only while it never moves a vertex across zero).
+  DrawItem CachedPicture(RenderCache& cache, const std::vector<const DrawItem*>& items, const RectInt& targetRect);
   // Camera space to viewport coordinates (0..1) with z kept; and back.
   glm::vec3 CameraToViewport(const glm::vec3& cam) const;
   glm::vec3 ViewportToCamera(const glm::vec3& viewport) const;
@@ -119,6 +132,7 @@ class Camera : public Behaviour {
   std::shared_ptr<RenderTexture> target_;
   Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
   int renderCount_ = 0;
+  std::shared_ptr<Texture2D> frame_;  // a perspective camera's finished viewport, reused
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Colours: Color in floats 0..1, Color32 in bytes, and gradients for effects.
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,9 @@ struct Color32 {
   Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
   static constexpr Color32 white() { return {255, 255, 255, 255}; }
 };
+
+// Rows of RGBA bytes and runs of Color32 convert by plain copies.
+static_assert(sizeof(Color32) == 4 && std::is_trivially_copyable_v<Color32>);
 
 inline Color32 Color::ToColor32() const {
   auto q = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };

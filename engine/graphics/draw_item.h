@@ -28,6 +28,14 @@ enum class BlendMode {
   Opaque,    // dst = src, alpha included
 };
 
+// Which faces a perspective camera leaves out. A front face is one whose corners run clockwise as
+// seen by the camera (Mesh::Quad faces -z: a camera looking along +z sees its front).
+enum class CullMode {
+  Off,    // both faces drawn
+  Back,   // faces turned away are left out (closed solids)
+  Front,  // faces turned towards the camera are left out (the inside of a room seen from outside)
+};
+
 struct DrawVertex {
   glm::vec3 position{0.0f};
   Color32 color = Color32::white();
@@ -42,6 +50,7 @@ struct DrawItem {
   // --- appearance
   std::shared_ptr<Texture> texture;  // null: untextured
   BlendMode blend = BlendMode::Alpha;
+  CullMode cull = CullMode::Off;  // perspective cameras only
   // Painter only: draw inside this rectangle of target pixels (lower-left origin).
   std::optional<RectInt> clip;
 

@@ -11,27 +11,20 @@ namespace engine::detail {
 
 namespace {
 constexpr int kRgbaBytes = 4;
+constexpr uint8_t kOpaque = 255;
 
 SDL_ScaleMode ToSdl(FilterMode mode) { return mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
 
-// Top-down RGBA rows of a block of a Texture2D, as SDL wants them.
-std::vector<uint8_t> TopDownRgba(const Texture2D& t, const RectInt& block) {
+// Top-down rows of a block of a Texture2D in the GPU format, as SDL wants them.
+std::vector<uint32_t> TopDownGpu(const Texture2D& t, const RectInt& block) {
   const int w = t.width(), bpp = t.bytesPerPixel();
+  const bool alpha = bpp == kGpuBytes;
   const std::vector<uint8_t>& src = GpuAccess::Pixels(t);
-  std::vector<uint8_t> out(static_cast<size_t>(block.width) * block.height * kRgbaBytes);
+  std::vector<uint32_t> out(static_cast<size_t>(block.width) * block.height);
   for (int y = block.y; y < block.yMax(); ++y) {
-    const uint8_t* row = src.data() + (static_cast<size_t>(y) * w + block.x) * bpp;
-    uint8_t* dst = out.data() + static_cast<size_t>(block.yMax() - 1 - y) * block.width * kRgbaBytes;
-    if (bpp == kRgbaBytes) {
-      std::memcpy(dst, row, static_cast<size_t>(block.width) * kRgbaBytes);
-      continue;
-    }
-    for (int x = 0; x < block.width; ++x) {
-      dst[x * kRgbaBytes + 0] = row[x * bpp + 0];
-      dst[x * kRgbaBytes + 1] = row[x * bpp + 1];
-      dst[x * kRgbaBytes + 2] = row[x * bpp + 2];
-      dst[x * kRgbaBytes + 3] = 255;
-    }
+    const uint8_t* p = src.data() + (static_cast<size_t>(y) * w + block.x) * bpp;
+    uint32_t* dst = out.data() + static_cast<size_t>(block.yMax() - 1 - y) * block.width;
+    for (int x = 0; x < block.width; ++x, p += bpp) dst[x] = ToGpu(p[0], p[1], p[2], alpha ? p[3] : kOpaque);
   }
   return out;
 }
@@ -75,8 +68,8 @@ SDL_Texture* GpuAccess::ForDrawing(const Texture& texture) {
   GpuTexture* gpu = Valid(texture);
   if (!gpu) {
     Release(texture);
-    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
-                                          texture.height());
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer, kGpuFormat, SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height());
     if (!made) {
       Log::Error("texture '" + texture.name + "': " + SDL_GetError());
       return nullptr;
@@ -91,9 +84,9 @@ SDL_Texture* GpuAccess::ForDrawing(const Texture& texture) {
     auto* writable = const_cast<Texture2D*>(picture);
     const RectInt block = writable->gpuDirty_.Intersect(texture.pixelRect());
     if (!block.empty()) {
-      std::vector<uint8_t> rgba = TopDownRgba(*picture, block);
+      std::vector<uint32_t> pixels = TopDownGpu(*picture, block);
       SDL_Rect area = ToSdlRect(block, texture.height());
-      SDL_UpdateTexture(gpu->texture, &area, rgba.data(), block.width * kRgbaBytes);
+      SDL_UpdateTexture(gpu->texture, &area, pixels.data(), block.width * kGpuBytes);
     }
     writable->gpuStale_ = false;
     writable->gpuDirty_ = {};
@@ -111,7 +104,7 @@ SDL_Texture* GpuAccess::ForTarget(const RenderTexture& target) {
   if (GpuTexture* gpu = Valid(target)) return gpu->texture;
   Release(target);
   SDL_Texture* made =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, target.width(), target.height());
+      SDL_CreateTexture(renderer, kGpuFormat, SDL_TEXTUREACCESS_TARGET, target.width(), target.height());
   if (!made) {
     Log::Error("render texture '" + target.name + "': " + SDL_GetError());
     return nullptr;
@@ -124,7 +117,7 @@ SDL_Texture* GpuAccess::ForTarget(const RenderTexture& target) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
   }
-  const_cast<RenderTexture&>(target).MarkDrawn();
+  const_cast<RenderTexture&>(target).Remade();
   return made;
 }
 
@@ -135,6 +128,10 @@ TargetScope::TargetScope(SDL_Renderer* renderer, SDL_Texture* target)
       previous_(renderer ? SDL_GetRenderTarget(renderer) : nullptr),
       generation_(GpuAccess::CurrentGeneration()) {
   if (!renderer_) return;
+  // SDL keeps the clip of the window's target across a switch, but not of a texture target: the
+  // outer target's clip is kept here and put back when the scope ends.
+  previousClipped_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (previousClipped_) SDL_RenderGetClipRect(renderer_, &previousClip_);
   ok_ = SDL_SetRenderTarget(renderer_, target) == 0;
   if (!ok_) Log::Error(std::string("render target: ") + SDL_GetError());
 }
@@ -142,7 +139,7 @@ TargetScope::TargetScope(SDL_Renderer* renderer, SDL_Texture* target)
 TargetScope::~TargetScope() {
   if (!renderer_ || generation_ != GpuAccess::CurrentGeneration()) return;
   SDL_SetRenderTarget(renderer_, previous_);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, previousClipped_ ? &previousClip_ : nullptr);
 }
 
 // ---------------------------------------------------------------- helpers
@@ -164,9 +161,18 @@ SDL_BlendMode ToSdl(BlendMode mode) {
 bool ReadTargetPixels(SDL_Renderer* renderer, const SDL_Rect& rect, std::vector<uint8_t>& rgba) {
   rgba.assign(static_cast<size_t>(rect.w) * rect.h * kRgbaBytes, 0);
   if (rect.w <= 0 || rect.h <= 0) return true;
-  if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), rect.w * kRgbaBytes) != 0) {
+  // Read in the targets' own format (a plain copy) and reorder the bytes here.
+  std::vector<uint32_t> pixels(static_cast<size_t>(rect.w) * rect.h);
+  if (SDL_RenderReadPixels(renderer, &rect, kGpuFormat, pixels.data(), rect.w * kGpuBytes) != 0) {
     Log::Error(std::string("reading pixels: ") + SDL_GetError());
     return false;
+  }
+  uint8_t* out = rgba.data();
+  for (uint32_t p : pixels) {
+    *out++ = static_cast<uint8_t>(p >> 16);
+    *out++ = static_cast<uint8_t>(p >> 8);
+    *out++ = static_cast<uint8_t>(p);
+    *out++ = static_cast<uint8_t>(p >> 24);
   }
   return true;
 }

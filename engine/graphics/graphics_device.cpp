@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "engine/base/log.h"
 #include "engine/base/static_registry.h"
 #include "engine/core/input.h"
@@ -35,6 +38,20 @@ uint64_t& GenerationCounter() {
   return generation;
 }
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+// When the program started, as near as a library can tell: its statics are set up before main.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+bool& FirstFrameReported() {
+  static bool reported = false;  // once per process, like the start it measures from
+  return reported;
+}
+
+std::shared_ptr<RenderTexture> NewScreenTarget(int width, int height) {
+  auto screen = RenderTexture::Create(width, height, "Screen");
+  screen->tracksChanges(false);  // nobody asks the screen what changed
+  screen->Clear(Color::black());
+  return screen;
+}
 }  // namespace
 
 struct GraphicsDevice::Impl {
@@ -73,16 +90,17 @@ Status GraphicsDevice::Open(const GraphicsDeviceOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, kNearestScaling);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, kSoftwareRenderer);
   if (options.window == WindowMode::None) {
-    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, impl->width, impl->height, 32, SDL_PIXELFORMAT_RGBA8888);
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, impl->width, impl->height, 32, detail::kGpuFormat);
     if (!impl->surface) return Status::Fail(SdlError("graphics device: no surface"));
     impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
     if (!impl->renderer) return Status::Fail(SdlError("graphics device: no software renderer"));
   } else {
-    if (options.window == WindowMode::Offscreen) {
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
-      // Present through the driver's own memory framebuffer, not a GL context made for it.
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, kNoAcceleration);
-    }
+    if (options.window == WindowMode::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
+    // Present the software frame through the video driver's own framebuffer (X11 shared memory),
+    // not through a GL context made for it: without a GPU that context is Mesa's software
+    // rasteriser, a dozen threads and 90 MB more, and slower (a window went from 6.1 to 4.0 ms
+    // a frame without it).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, kNoAcceleration);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Status::Fail(SdlError("graphics device: SDL video"));
     impl->videoStarted = true;
     Uint32 flags =
@@ -97,8 +115,7 @@ Status GraphicsDevice::Open(const GraphicsDeviceOptions& options) {
   Slot().reset(new GraphicsDevice(std::move(impl)));
   GraphicsDevice& device = *Slot();
   Screen::Set(device.width(), device.height());
-  device.impl_->screen = RenderTexture::Create(device.width(), device.height(), "Screen");
-  device.impl_->screen->Clear(Color::black());
+  device.impl_->screen = NewScreenTarget(device.width(), device.height());
   return Status::Ok();
 }
 
@@ -139,8 +156,7 @@ Status GraphicsDevice::Resize(int width, int height) {
   impl_->width = width;
   impl_->height = height;
   Screen::Set(width, height);
-  impl_->screen = RenderTexture::Create(width, height, "Screen");
-  impl_->screen->Clear(Color::black());
+  impl_->screen = NewScreenTarget(width, height);
   return Status::Ok();
 }
 
@@ -156,16 +172,25 @@ void GraphicsDevice::Present() {
     Letterbox box = Letterbox::Fit(impl_->width, impl_->height, ww, wh);
     SDL_Rect dst{static_cast<int>(box.offsetX), static_cast<int>(box.offsetY),
                  static_cast<int>(impl_->width * box.scale + 0.5f), static_cast<int>(impl_->height * box.scale + 0.5f)};
-    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl_->renderer);
+    if (dst.x > 0 || dst.y > 0 || dst.w < ww || dst.h < wh) {  // bars beside the picture
+      SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+      SDL_RenderClear(impl_->renderer);
+    }
     SDL_RenderCopy(impl_->renderer, screen, nullptr, &dst);
     SDL_RenderPresent(impl_->renderer);
+    if (!FirstFrameReported()) {
+      FirstFrameReported() = true;
+      const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - kProgramStart;
+      char line[64];
+      std::snprintf(line, sizeof(line), "first frame shown %.1f ms after the start", since.count());
+      Log::Info(line);
+    }
   }
   ++impl_->presents;
 }
 
 std::shared_ptr<Texture2D> GraphicsDevice::ReadScreen() {
-  auto shot = impl_->screen->ReadBack().Clone();
+  auto shot = impl_->screen->Snapshot();
   shot->name = "Screenshot";
   return shot;
 }

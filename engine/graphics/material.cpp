@@ -53,6 +53,7 @@ Material::Material(const Material& other)
       floats_(other.floats_),
       ints_(other.ints_),
       blend_(other.blend_),
+      cull_(other.cull_),
       composer_(other.composer_),
       version_(other.version_) {}
 
@@ -65,6 +66,7 @@ Material& Material::operator=(const Material& other) {
   floats_ = other.floats_;
   ints_ = other.ints_;
   blend_ = other.blend_;
+  cull_ = other.cull_;
   composer_ = other.composer_;
   Changed();
   return *this;
@@ -123,6 +125,12 @@ void Material::blendMode(BlendMode mode) {
   Changed();
 }
 
+void Material::cullMode(CullMode mode) {
+  if (mode == cull_) return;
+  cull_ = mode;
+  Changed();
+}
+
 void Material::composer(std::string name) {
   if (name == composer_) return;
   composer_ = std::move(name);
@@ -158,7 +166,7 @@ std::shared_ptr<Texture> Material::TextureToDraw() const {
       auto seen = cache.seenVersions.find(property);
       change.changed =
           run.full || seen == cache.seenVersions.end() ? texture->pixelRect() : texture->ChangedSince(seen->second);
-      // Reading a render texture's change may refresh its read-back; record the version it has now.
+      // Asking a render texture may make its GPU side (a new version): record the version it has now.
       change.version = texture->version();
     }
     anyChange = anyChange || !change.changed.empty();

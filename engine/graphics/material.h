@@ -75,6 +75,9 @@ class Material {
   // --- drawing
   BlendMode blendMode() const { return blend_; }
   void blendMode(BlendMode mode);
+  // Faces a perspective camera leaves out (none by default).
+  CullMode cullMode() const { return cull_; }
+  void cullMode(CullMode mode);
   // Name of a registered composer, or empty for none.
   const std::string& composer() const { return composer_; }
   void composer(std::string name);
@@ -94,6 +97,7 @@ class Material {
   std::map<std::string, float> floats_;
   std::map<std::string, int> ints_;
   BlendMode blend_ = BlendMode::Alpha;
+  CullMode cull_ = CullMode::Off;
   std::string composer_;
   uint64_t version_ = 1;
   mutable std::unique_ptr<CompositionCache> composition_;

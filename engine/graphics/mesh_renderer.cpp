@@ -48,6 +48,7 @@ void MeshRenderer::EmitDrawItems(const DrawContext& /*context*/, std::vector<Dra
   DrawItem item = MeshDrawItem(mesh, mesh.vertices, transform()->localToWorldMatrix(), VertexColor(Color::white()));
   item.texture = MaterialTexture();
   item.blend = MaterialBlend();
+  item.cull = MaterialCull();
   out.push_back(std::move(item));
 }
 

@@ -1,18 +1,13 @@
 #include "engine/graphics/painter.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/base/log.h"
+#include "engine/graphics/detail/draw_log.h"
+#include "engine/graphics/detail/item_plan.h"
 #include "engine/graphics/detail/sdl_gpu.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_texture.h"
 
 namespace engine {
-
-namespace {
-constexpr int kTriangleCorners = 3;
-}
 
 Painter::Painter(std::shared_ptr<RenderTexture> target) {
   GraphicsDevice* device = GraphicsDevice::Require();
@@ -23,11 +18,15 @@ Painter::Painter(std::shared_ptr<RenderTexture> target) {
   scope_ = std::make_unique<detail::TargetScope>(detail::GpuAccess::CurrentRenderer(), texture);
   if (!scope_->ok()) return;
   target_ = std::move(target);
+  target_->log().BeginSession();
 }
 
 Painter::~Painter() {
+  FlushDeferred();
   scope_.reset();
-  if (target_ && drew_) target_->MarkDrawn();
+  if (!target_) return;
+  const RectInt changed = target_->log().EndSession(target_->pixelRect());
+  target_->MarkDrawn(changed.Union(changedByDeferred_));
 }
 
 int Painter::width() const { return target_ ? target_->width() : 0; }
@@ -35,204 +34,123 @@ int Painter::height() const { return target_ ? target_->height() : 0; }
 
 void Painter::Clear(const Color& color) {
   if (!ok()) return;
+  const Color32 c = color.ToColor32();
+  if (deferred_) {
+    deferred_->ops.push_back({Deferred::Op::ClearAll, c, {}, {}});
+    return;
+  }
   SDL_Renderer* renderer = detail::GpuAccess::CurrentRenderer();
-  Color32 c = color.ToColor32();
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer);
-  drew_ = true;
+  target_->log().Clear(detail::ClearKey(c), target_->pixelRect());
 }
 
-void Painter::Clear(const Color& color, const RectInt& area) {
-  if (!ok()) return;
-  SDL_Renderer* renderer = detail::GpuAccess::CurrentRenderer();
-  Color32 c = color.ToColor32();
-  SDL_Rect rect = detail::ToSdlRect(area, height());
+namespace {
+// Fills `area` (lower-left origin) of the current target with `c`, replacing what is there.
+void FillArea(SDL_Renderer* renderer, Color32 c, const RectInt& area, int targetHeight) {
+  SDL_Rect rect = detail::ToSdlRect(area, targetHeight);
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer, &rect);
-  drew_ = true;
 }
 
-namespace {
-
-// Screen-space corners of an axis-aligned textured rectangle, for an exact blit.
-struct Blit {
-  float x0, y0, x1, y1;  // SDL pixels: x0 < x1, y0 < y1 (y down)
-  float uLeft, uRight;   // texture u at x0 and at x1
-  float vTop, vBottom;   // SDL texture v (down) at y0 and at y1
-  SDL_Color color;
-};
-
-bool Near(float a, float b) {
-  constexpr float kTolerance = 1e-4f;
-  return std::fabs(a - b) <= kTolerance;
+detail::DrawStep AreaStep(Color32 c, const RectInt& area, const RectInt& whole) {
+  detail::StepHash key;
+  key.Add(c);
+  key.Add(area);
+  return {key.value(), area.Intersect(whole)};
 }
-bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-// True when triangles (a0 a1 a2) and (b0 b1 b2) together form an axis-aligned rectangle split along
-// a diagonal, with texture coordinates that follow the axes and one colour.
-bool AsBlit(const std::vector<SDL_Vertex>& v, const int (&corner)[6], Blit& out) {
-  int unique[4];
-  int count = 0;
-  for (int i : corner) {
-    bool seen = false;
-    for (int k = 0; k < count; ++k) seen = seen || unique[k] == i;
-    if (!seen) {
-      if (count == 4) return false;
-      unique[count++] = i;
-    }
-  }
-  if (count != 4) return false;
-  float minX = v[unique[0]].position.x, maxX = minX, minY = v[unique[0]].position.y, maxY = minY;
-  for (int i : unique) {
-    minX = std::min(minX, v[i].position.x);
-    maxX = std::max(maxX, v[i].position.x);
-    minY = std::min(minY, v[i].position.y);
-    maxY = std::max(maxY, v[i].position.y);
-  }
-  if (Near(minX, maxX) || Near(minY, maxY)) return false;
-  out = {minX, minY, maxX, maxY, 0, 0, 0, 0, v[unique[0]].color};
-  // Texture coordinates per corner, [right][bottom].
-  SDL_FPoint uv[2][2];
-  bool filled[2][2] = {};
-  for (int i : unique) {
-    const SDL_Vertex& p = v[i];
-    const bool left = Near(p.position.x, minX), right = Near(p.position.x, maxX);
-    const bool top = Near(p.position.y, minY), bottom = Near(p.position.y, maxY);
-    if (!(left || right) || !(top || bottom) || !SameColor(p.color, out.color)) return false;
-    filled[right][bottom] = true;
-    uv[right][bottom] = p.tex_coord;
-  }
-  if (!(filled[0][0] && filled[0][1] && filled[1][0] && filled[1][1])) return false;
-  // u must follow x only, v must follow y only.
-  if (!Near(uv[0][0].x, uv[0][1].x) || !Near(uv[1][0].x, uv[1][1].x)) return false;
-  if (!Near(uv[0][0].y, uv[1][0].y) || !Near(uv[0][1].y, uv[1][1].y)) return false;
-  out.uLeft = uv[0][0].x;
-  out.uRight = uv[1][0].x;
-  out.vTop = uv[0][0].y;
-  out.vBottom = uv[0][1].y;
-  // The triangles share an edge; it must be a diagonal, or they overlap instead of tiling.
-  int shared[2];
-  int sharedCount = 0;
-  for (int a = 0; a < 3; ++a) {
-    for (int b = 3; b < 6; ++b) {
-      if (corner[a] == corner[b] && sharedCount < 2) shared[sharedCount++] = corner[a];
-    }
-  }
-  if (sharedCount != 2) return false;
-  const SDL_FPoint& s0 = v[shared[0]].position;
-  const SDL_FPoint& s1 = v[shared[1]].position;
-  return !Near(s0.x, s1.x) && !Near(s0.y, s1.y);
-}
-
-// Draws a rectangle exactly: a nearest-neighbour copy of the texture block, or a filled rectangle.
-void DrawBlit(SDL_Renderer* renderer, const Blit& blit, SDL_Texture* texture, int texW, int texH) {
-  auto px = [](float f) { return static_cast<int>(std::lround(f)); };
-  SDL_Rect dst{px(blit.x0), px(blit.y0), px(blit.x1) - px(blit.x0), px(blit.y1) - px(blit.y0)};
-  if (dst.w <= 0 || dst.h <= 0) return;
-  const SDL_Color& c = blit.color;
-  if (!texture) {
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer, &dst);
-    return;
-  }
-  const float u0 = std::min(blit.uLeft, blit.uRight), u1 = std::max(blit.uLeft, blit.uRight);
-  const float v0 = std::min(blit.vTop, blit.vBottom), v1 = std::max(blit.vTop, blit.vBottom);
-  SDL_Rect src{px(u0 * texW), px(v0 * texH), 0, 0};
-  // A block narrower than a texel still samples one texel.
-  src.x = std::clamp(src.x, 0, texW - 1);
-  src.y = std::clamp(src.y, 0, texH - 1);
-  src.w = std::max(1, px(u1 * texW) - src.x);
-  src.h = std::max(1, px(v1 * texH) - src.y);
-  int flip = SDL_FLIP_NONE;
-  if (blit.uLeft > blit.uRight) flip |= SDL_FLIP_HORIZONTAL;
-  if (blit.vTop > blit.vBottom) flip |= SDL_FLIP_VERTICAL;
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-}
-
 }  // namespace
 
-void Painter::Draw(const DrawItem& item) {
-  if (!ok() || item.vertices.empty()) return;
-  SDL_Renderer* renderer = detail::GpuAccess::CurrentRenderer();
-  SDL_Texture* texture = nullptr;
-  const SDL_BlendMode blend = detail::ToSdl(item.blend);
-  if (item.texture) {
-    if (item.texture.get() == target_.get()) {
-      Log::Warning("painter: a render texture cannot be drawn into itself ('" + target_->name + "')");
-      return;
-    }
-    texture = detail::GpuAccess::ForDrawing(*item.texture);
-    if (!texture) return;
-    SDL_SetTextureBlendMode(texture, blend);
-  }
-  SDL_SetRenderDrawBlendMode(renderer, blend);
-
-  if (item.clip) {
-    SDL_Rect clip = detail::ToSdlRect(*item.clip, height());
-    SDL_RenderSetClipRect(renderer, &clip);
-  } else {
-    SDL_RenderSetClipRect(renderer, nullptr);
-  }
-
-  // Our pixels and texture coordinates grow upwards; SDL's grow downwards.
-  const auto h = static_cast<float>(height());
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(item.vertices.size());
-  for (const DrawVertex& v : item.vertices) {
-    vertices.push_back(
-        {{v.position.x, h - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, 1.0f - v.uv.y}});
-  }
-  std::vector<int> indices;
-  if (item.indices.empty()) {
-    for (size_t i = 0; i < vertices.size(); ++i) indices.push_back(static_cast<int>(i));
-  } else {
-    for (uint32_t i : item.indices) {
-      if (i >= vertices.size()) {
-        Log::Error("painter: a draw item indexes a vertex it does not have");
-        return;
-      }
-      indices.push_back(static_cast<int>(i));
-    }
-  }
-  const size_t triangles = indices.size() / kTriangleCorners;
-  int texW = 0, texH = 0;
-  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
-
-  // SDL's software triangles sample textures coarsely (whole texels scaled by size - 1), so an
-  // item made only of rectangles goes through exact blits; any other item goes through
-  // SDL_RenderGeometry whole, since blits and triangles round their edges differently and would
-  // leave seams where they meet inside one mesh.
-  std::vector<Blit> blits;
-  for (size_t t = 0; t + 1 < triangles; t += 2) {
-    const int* c = &indices[t * kTriangleCorners];
-    const int corner[6] = {c[0], c[1], c[2], c[3], c[4], c[5]};
-    Blit blit;
-    if (!AsBlit(vertices, corner, blit)) break;
-    blits.push_back(blit);
-  }
-  if (triangles % 2 == 0 && blits.size() * 2 == triangles) {
-    for (const Blit& blit : blits) DrawBlit(renderer, blit, texture, texW, texH);
-    triangles_ += static_cast<int>(triangles);
-    drew_ = true;
+void Painter::Clear(const Color& color, const RectInt& area) {
+  if (!ok()) return;
+  const Color32 c = color.ToColor32();
+  if (deferred_) {
+    deferred_->ops.push_back({Deferred::Op::ClearArea, c, area, {}});
     return;
   }
-  indices.resize(triangles * kTriangleCorners);
-  if (!indices.empty()) {
-    if (texture) {
-      SDL_SetTextureColorMod(texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(texture, 255);
-    }
-    if (SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size())) != 0) {
-      Log::Error(std::string("painter: ") + SDL_GetError());
+  FillArea(detail::GpuAccess::CurrentRenderer(), c, area, height());
+  target_->log().Add(AreaStep(c, area, target_->pixelRect()));
+}
+
+// ---------------------------------------------------------------- drawing only what changed
+
+void Painter::DrawOnlyChanges() {
+  if (ok() && target_->tracksChanges() && !deferred_) deferred_ = std::make_unique<Deferred>();
+}
+
+void Painter::FlushDeferred() {
+  std::unique_ptr<Deferred> deferred = std::move(deferred_);
+  if (!deferred || !ok()) return;
+  detail::DrawLog& drawn = target_->log();
+  const RectInt whole = target_->pixelRect();
+  // What the session draws, step by step, as if it drew everything.
+  std::vector<detail::ItemPlan> plans(deferred->ops.size());
+  bool clipSafe = true;
+  for (size_t i = 0; i < deferred->ops.size(); ++i) {
+    const Deferred::Op& op = deferred->ops[i];
+    if (op.kind == Deferred::Op::ClearAll) {
+      drawn.Clear(detail::ClearKey(op.color), whole);
+    } else if (op.kind == Deferred::Op::ClearArea) {
+      drawn.Add(AreaStep(op.color, op.area, whole));
+    } else if (Plan(op.item, true, plans[i])) {
+      for (const detail::DrawStep& step : plans[i].steps) drawn.Add(step);
+      clipSafe = clipSafe && plans[i].clipSafe;
     }
   }
-  triangles_ += static_cast<int>(triangles);
-  drew_ = true;
+  // Only the pixels that may differ from the content before are drawn again. Outside them the
+  // same steps draw the same pixels, so the target already holds them.
+  const RectInt changed = drawn.EndSession(whole);
+  drawn.BeginSession();  // the destructor ends a session: an empty one, as this one is logged
+  changedByDeferred_ = changed;
+  if (changed.empty()) return;
+  SDL_Renderer* renderer = detail::GpuAccess::CurrentRenderer();
+  const bool everything = !clipSafe || changed == whole;
+  const SDL_Rect clip = detail::ToSdlRect(changed, height());
+  for (size_t i = 0; i < deferred->ops.size(); ++i) {
+    const Deferred::Op& op = deferred->ops[i];
+    if (op.kind != Deferred::Op::Item) {
+      const RectInt area = op.kind == Deferred::Op::ClearAll ? whole : op.area;
+      const RectInt fill = everything ? area : area.Intersect(changed);
+      if (!fill.empty()) FillArea(renderer, op.color, fill, height());
+      continue;
+    }
+    const detail::ItemPlan& plan = plans[i];
+    std::vector<bool> wanted;
+    if (!everything) {
+      wanted.resize(plan.steps.size());
+      for (size_t s = 0; s < plan.steps.size(); ++s) wanted[s] = !plan.steps[s].bounds.Intersect(changed).empty();
+    }
+    detail::RunPlan(renderer, plan, wanted, everything ? nullptr : &clip);
+    triangles_ += plan.triangles;
+  }
+}
+
+void Painter::Draw(const DrawItem& item) {
+  if (!ok() || item.vertices.empty() || detail::Invisible(item)) return;
+  if (item.texture && item.texture.get() == target_.get()) {
+    Log::Warning("painter: a render texture cannot be drawn into itself ('" + target_->name + "')");
+    return;
+  }
+  if (deferred_) {
+    deferred_->ops.push_back({Deferred::Op::Item, {}, {}, item});
+    return;
+  }
+  detail::ItemPlan plan;
+  if (!Plan(item, target_->log().enabled(), plan)) return;
+  detail::RunPlan(detail::GpuAccess::CurrentRenderer(), plan, {}, nullptr);
+  for (const detail::DrawStep& step : plan.steps) target_->log().Add(step);
+  triangles_ += plan.triangles;
+}
+
+bool Painter::Plan(const DrawItem& item, bool withSteps, detail::ItemPlan& plan) {
+  SDL_Texture* texture = nullptr;
+  if (item.texture) {
+    texture = detail::GpuAccess::ForDrawing(*item.texture);
+    if (!texture) return false;
+  }
+  return detail::PlanItem(item, texture, height(), target_->pixelRect(), withSteps, plan);
 }
 
 void Painter::Draw(const std::vector<DrawItem>& items) {

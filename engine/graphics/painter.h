@@ -9,8 +9,10 @@
 //   paint.Clear(Color::black());
 //   paint.Draw(item);
 //
-// Lifetime: a painter is a scoped object. It holds its target alive, marks it drawn when it goes
-// away, and must not outlive the graphics device (draws after the device closed are ignored).
+// Lifetime: a painter is a scoped object. It holds its target alive, and when it goes away tells
+// the target which pixels its draws changed (see render_texture.h); it must not outlive the
+// graphics device (draws after the device closed are ignored). Two painters open on one target at
+// once still draw, but the target then reports the whole texture as changed.
 #include <memory>
 #include <vector>
 
@@ -23,7 +25,8 @@ namespace engine {
 class RenderTexture;
 namespace detail {
 class TargetScope;
-}
+struct ItemPlan;
+}  // namespace detail
 
 class Painter {
  public:
@@ -45,14 +48,32 @@ class Painter {
   void Clear(const Color& color, const RectInt& area);
   void Draw(const DrawItem& item);
   void Draw(const std::vector<DrawItem>& items);
+  // From now on draws are held back until the painter goes, then only the pixels that changed
+  // since the target's content before are drawn again: for a camera that clears and redraws a
+  // picture changing in one place (the cut mask, one more trail disc), whose cost then follows
+  // the change rather than the picture. Needs a target that tracks changes (else ignored).
+  void DrawOnlyChanges();
   // Triangles submitted so far (for tests and statistics).
   int triangleCount() const { return triangles_; }
 
  private:
+  struct Deferred {
+    struct Op {
+      enum Kind { ClearAll, ClearArea, Item } kind;
+      Color32 color;
+      RectInt area;
+      DrawItem item;
+    };
+    std::vector<Op> ops;
+  };
+  bool Plan(const DrawItem& item, bool withSteps, detail::ItemPlan& plan);
+  void FlushDeferred();
+
   std::shared_ptr<RenderTexture> target_;
   std::unique_ptr<detail::TargetScope> scope_;  // the target stays bound while the painter lives
   int triangles_ = 0;
-  bool drew_ = false;
+  std::unique_ptr<Deferred> deferred_;
+  RectInt changedByDeferred_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/graphics/renderer.h"
 
+#include "engine/graphics/renderer_index.h"
+
 namespace engine {
 
 namespace {
@@ -9,6 +11,9 @@ const std::shared_ptr<Material>& NoMaterial() {
 }
 constexpr const char* kInstanceSuffix = " (Instance)";
 }  // namespace
+
+void Renderer::OnEnable() { RendererIndex::Add(*this); }
+void Renderer::OnDisable() { RendererIndex::Remove(*this); }
 
 const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
   return materials_.empty() ? NoMaterial() : materials_.front();
@@ -54,6 +59,11 @@ std::shared_ptr<Texture> Renderer::MaterialTexture(std::shared_ptr<Texture> fall
   if (m && !m->composer().empty()) return m->TextureToDraw();
   if (fallback) return fallback;
   return m ? m->mainTexture() : nullptr;
+}
+
+CullMode Renderer::MaterialCull() const {
+  const std::shared_ptr<Material>& m = sharedMaterial();
+  return m ? m->cullMode() : CullMode::Off;
 }
 
 BlendMode Renderer::MaterialBlend() const {

@@ -3,14 +3,17 @@
 // drawing module implements (sprites and meshes here; particles and others elsewhere).
 //
 // The draw-list contract: when a camera renders, it asks every enabled renderer on an active
-// object whose layer its culling mask includes to EmitDrawItems (world-space triangles, see
-// draw_item.h). The camera then
+// object whose layer its culling mask includes (found through the RendererIndex, so renderers on
+// other layers cost it nothing) to EmitDrawItems (world-space triangles, see
+// draw_item.h). An orthographic camera then
 //   1. drops items whose view depth (of DrawItem::sortPoint, else the bounds centre) is nearer
 //      than nearClipPlane or farther than farClipPlane;
 //   2. projects the vertices on the CPU into its target's pixels;
 //   3. sorts back to front: greater view depth first, then lower sortingOrder first, then
 //      hierarchy order of the renderers (and emission order within one renderer);
 //   4. draws each item with SDL (a Painter).
+// A perspective camera draws the same items as 3D instead: clipped per triangle, culled by
+// DrawItem::cull, hidden pixel by pixel by depth (perspective_pass.h).
 // Emitters should resolve their material's texture with Material::TextureToDraw(), so CPU
 // composition runs before drawing starts.
 #include <glm/glm.hpp>
@@ -26,6 +29,8 @@
 namespace engine {
 
 class Camera;
+class RendererIndex;
+class World;
 
 // What an emitter may want to know about the camera drawing it (billboards, pixel sizes).
 struct DrawContext {
@@ -55,6 +60,12 @@ class Renderer : public Behaviour {
   int sortingOrder() const { return sortingOrder_; }
   void sortingOrder(int order) { sortingOrder_ = order; }
 
+  // --- lifecycle: enabled renderers are listed in the RendererIndex (final, so no subclass can
+  // forget to list itself)
+  void OnEnable() final;
+  void OnDisable() final;
+  bool indexed() const { return index_.world != nullptr; }
+
   // --- the draw-list contract
   virtual void EmitDrawItems(const DrawContext& context, std::vector<DrawItem>& out) = 0;
   // World-space bounds of what it draws (for queries; cameras cull per item, not by this).
@@ -66,11 +77,20 @@ class Renderer : public Behaviour {
   // The material's texture to draw (composed when it names a composer), or `fallback`.
   std::shared_ptr<Texture> MaterialTexture(std::shared_ptr<Texture> fallback = nullptr) const;
   BlendMode MaterialBlend() const;
+  CullMode MaterialCull() const;
 
  private:
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> instanced_;  // per slot: materials_[i] is this renderer's own copy
   int sortingOrder_ = 0;
+
+  friend class RendererIndex;
+  struct IndexEntry {
+    const World* world = nullptr;  // null: not listed
+    int bucket = 0;
+    size_t slot = 0;
+  };
+  IndexEntry index_;
 };
 
 }  // namespace engine

@@ -57,6 +57,7 @@ void SkinnedMeshRenderer::EmitDrawItems(const DrawContext& /*context*/, std::vec
       MeshDrawItem(*mesh_, DeformedVertices(), transform()->localToWorldMatrix(), VertexColor(Color::white()));
   item.texture = MaterialTexture();
   item.blend = MaterialBlend();
+  item.cull = MaterialCull();
   out.push_back(std::move(item));
 }
 

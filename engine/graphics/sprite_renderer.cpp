@@ -24,6 +24,7 @@ void SpriteRenderer::EmitDrawItems(const DrawContext& /*context*/, std::vector<D
   DrawItem item;
   item.texture = MaterialTexture(sprite_->texture());
   item.blend = MaterialBlend();
+  item.cull = MaterialCull();
   item.AddQuad(corners, {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}, VertexColor(color_));
   item.sortPoint = transform()->position();
   out.push_back(std::move(item));

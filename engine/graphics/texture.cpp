@@ -4,7 +4,14 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height) : width_(width), height_(height) {}
+namespace {
+uint64_t NextTextureId() {
+  static uint64_t next = 0;  // only ever compared, so it needs no reset between tests
+  return ++next;
+}
+}  // namespace
+
+Texture::Texture(int width, int height) : width_(width), height_(height), id_(NextTextureId()) {}
 
 Texture::~Texture() { detail::GpuAccess::Release(*this); }
 

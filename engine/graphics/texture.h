@@ -32,6 +32,8 @@ class Texture {
 
   // --- identity and size
   std::string name;
+  // Unique in the process, unlike an address that a later texture may reuse.
+  uint64_t id() const { return id_; }
   int width() const { return width_; }
   int height() const { return height_; }
   RectInt pixelRect() const { return {0, 0, width_, height_}; }
@@ -54,6 +56,7 @@ class Texture {
   int height_ = 0;
   FilterMode filterMode_ = FilterMode::Point;
   uint64_t version_ = 1;
+  uint64_t id_;
   // GPU copy, built lazily by the device; null until first drawn or after the device went away.
   mutable std::unique_ptr<detail::GpuTexture> gpu_;
 

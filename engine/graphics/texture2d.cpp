@@ -90,9 +90,16 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 std::vector<Color32> Texture2D::GetPixels32(int x, int y, int w, int h) const {
   std::vector<Color32> out;
-  out.reserve(static_cast<size_t>(std::max(w, 0)) * std::max(h, 0));
+  if (w <= 0 || h <= 0) return out;
+  const bool inside = x >= 0 && y >= 0 && x + w <= width_ && y + h <= height_;
+  out.resize(static_cast<size_t>(w) * h);
   for (int row = 0; row < h; ++row) {
-    for (int col = 0; col < w; ++col) out.push_back(GetPixel32(x + col, y + row));
+    std::span<Color32> line(out.data() + static_cast<size_t>(row) * w, static_cast<size_t>(w));
+    if (inside) {
+      ReadRow(x, y + row, line);
+      continue;
+    }
+    for (int col = 0; col < w; ++col) line[col] = GetPixel32(x + col, y + row);  // clamps to the edge
   }
   return out;
 }
@@ -109,9 +116,9 @@ std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width_,
 
 void Texture2D::SetPixels32(int x, int y, int w, int h, const std::vector<Color32>& colors) {
   if (w <= 0 || h <= 0 || colors.size() < static_cast<size_t>(w) * h) return;
-  for (int row = 0; row < h; ++row) {
-    for (int col = 0; col < w; ++col) SetPixel(x + col, y + row, colors[static_cast<size_t>(row) * w + col]);
-  }
+  for (int row = 0; row < h; ++row)
+    WriteRow(x, y + row,
+             std::span<const Color32>(colors.data() + static_cast<size_t>(row) * w, static_cast<size_t>(w)));
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) { SetPixels32(0, 0, width_, height_, colors); }
@@ -127,9 +134,67 @@ void Texture2D::SetPixels(int x, int y, int w, int h, const std::vector<Color>& 
 void Texture2D::SetPixels(const std::vector<Color>& colors) { SetPixels(0, 0, width_, height_, colors); }
 
 void Texture2D::Fill(const Color32& color) {
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) SetPixel(x, y, color);
+  std::vector<Color32> row(static_cast<size_t>(width_), color);
+  for (int y = 0; y < height_; ++y) WriteRow(0, y, row);
+}
+
+bool Texture2D::opaque() const {
+  if (opaqueVersion_ == version_) return opaque_;
+  opaqueVersion_ = version_;
+  opaque_ = true;
+  if (format_ == TextureFormat::RGBA32) {
+    for (size_t i = 3; i < pixels_.size() && opaque_; i += kRgbaBytes) opaque_ = pixels_[i] == kOpaque;
   }
+  return opaque_;
+}
+
+// ---------------------------------------------------------------- rows
+
+namespace {
+// The part [first, last) of a run of `count` pixels starting at x that lies in [0, width).
+std::pair<int, int> RunInside(int x, size_t count, int width) {
+  const int64_t first = std::max<int64_t>(0, -static_cast<int64_t>(x));
+  const int64_t last = std::min<int64_t>(static_cast<int64_t>(count), static_cast<int64_t>(width) - x);
+  return {static_cast<int>(first), static_cast<int>(std::max(first, last))};
+}
+}  // namespace
+
+void Texture2D::ReadRow(int x, int y, std::span<Color32> out) const {
+  if (y < 0 || y >= height_) return;
+  const auto [first, last] = RunInside(x, out.size(), width_);
+  const uint8_t* p = pixels_.data() + Offset(x + first, y);
+  if (format_ == TextureFormat::RGBA32) {  // the same four bytes in the same order
+    if (last > first) std::memcpy(out.data() + first, p, static_cast<size_t>(last - first) * kRgbaBytes);
+    return;
+  }
+  for (int i = first; i < last; ++i, p += 3) out[i] = Color32(p[0], p[1], p[2], kOpaque);
+}
+
+void Texture2D::WriteRow(int x, int y, std::span<const Color32> in) {
+  if (y < 0 || y >= height_) return;
+  const auto [first, last] = RunInside(x, in.size(), width_);
+  if (first >= last) return;
+  uint8_t* p = pixels_.data() + Offset(x + first, y);
+  if (format_ == TextureFormat::RGBA32) {
+    std::memcpy(p, in.data() + first, static_cast<size_t>(last - first) * kRgbaBytes);
+  } else {
+    for (int i = first; i < last; ++i, p += 3) {
+      p[0] = in[i].r;
+      p[1] = in[i].g;
+      p[2] = in[i].b;
+    }
+  }
+  MarkWritten({x + first, y, last - first, 1});
+}
+
+std::span<const uint8_t> Texture2D::RowBytes(int y) const {
+  if (y < 0 || y >= height_) return {};
+  return {pixels_.data() + Offset(0, y), static_cast<size_t>(width_) * bytesPerPixel()};
+}
+
+std::span<uint8_t> Texture2D::RowBytes(int y) {
+  if (y < 0 || y >= height_) return {};
+  return {pixels_.data() + Offset(0, y), static_cast<size_t>(width_) * bytesPerPixel()};
 }
 
 void Texture2D::LoadRawRGBA(const uint8_t* rgba, int width, int height, bool topRowFirst) {
@@ -166,6 +231,10 @@ RectInt Texture2D::ChangedSince(uint64_t seenVersion) const {
 
 // ---------------------------------------------------------------- read-back
 
+Status Texture2D::ReadPixels(const RenderTexture& from, const RectInt& source, int destX, int destY) {
+  return from.ReadPixels(source, *this, destX, destY);
+}
+
 Status Texture2D::ReadPixels(const RectInt& source, int destX, int destY) {
   std::shared_ptr<RenderTexture> target = RenderTexture::active();
   if (!target) {
@@ -173,16 +242,7 @@ Status Texture2D::ReadPixels(const RectInt& source, int destX, int destY) {
     if (!device) return Status::Fail("ReadPixels: no graphics device");
     target = device->screenTarget();
   }
-  const Texture2D& pixels = target->ReadBack();
-  // The part of `source` inside the target that lands inside this texture.
-  RectInt from = source.Intersect(target->pixelRect());
-  RectInt to =
-      RectInt{from.x - source.x + destX, from.y - source.y + destY, from.width, from.height}.Intersect(pixelRect());
-  const int shiftX = source.x - destX, shiftY = source.y - destY;
-  for (int y = to.y; y < to.yMax(); ++y) {
-    for (int x = to.x; x < to.xMax(); ++x) SetPixel(x, y, pixels.GetPixel32(x + shiftX, y + shiftY));
-  }
-  return Status::Ok();
+  return target->ReadPixels(source, *this, destX, destY);
 }
 
 // ---------------------------------------------------------------- files
@@ -199,13 +259,12 @@ Result<std::shared_ptr<Texture2D>> Texture2D::LoadPNG(const std::string& path) {
 
   auto texture = Create(rgba->w, rgba->h, hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
   SDL_LockSurface(rgba);
+  std::vector<Color32> line(static_cast<size_t>(rgba->w));
   for (int y = 0; y < rgba->h; ++y) {
     // Files store the top row first; our row 0 is the bottom one.
     const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(rgba->h - 1 - y) * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      const uint8_t* p = row + x * kRgbaBytes;
-      texture->SetPixel(x, y, Color32(p[0], p[1], p[2], p[3]));
-    }
+    std::memcpy(line.data(), row, line.size() * kRgbaBytes);  // Color32 is four bytes, r g b a
+    texture->WriteRow(0, y, line);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);

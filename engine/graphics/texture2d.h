@@ -9,8 +9,12 @@
 // Pixel writes change the CPU copy at once; Apply() publishes them: it bumps version() (which
 // composers watch) and marks the GPU copy stale so it is uploaded the next time it is drawn.
 // Reads outside the texture clamp to the nearest edge pixel; writes outside it are ignored.
+//
+// Many pixels at a time: ReadRow/WriteRow copy a run of a row with one bounds check, and
+// RowBytes() gives a row's bytes in place (untracked: MarkChanged what you wrote).
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,8 @@ enum class TextureFormat {
   RGBA32,  // 4 bytes per pixel: r, g, b, a
   RGB24,   // 3 bytes per pixel: r, g, b; alpha reads as 1
 };
+
+class RenderTexture;
 
 class Texture2D final : public Texture {
  public:
@@ -60,6 +66,24 @@ class Texture2D final : public Texture {
   void SetPixels32(int x, int y, int blockWidth, int blockHeight, const std::vector<Color32>& colors);
   // Fills every pixel with one colour.
   void Fill(const Color32& color);
+  // True when every pixel is fully opaque (always for RGB24), so drawing can skip blending; worked
+  // out once per version, so writes not yet applied may not be seen.
+  bool opaque() const;
+
+  // --- rows: runs of pixels with one bounds check, for loops over whole blocks
+  // Copies pixels [x, x + out.size()) of row y into `out`; entries outside the texture are left
+  // as they are.
+  void ReadRow(int x, int y, std::span<Color32> out) const;
+  // Writes `pixels` to [x, x + pixels.size()) of row y (tracked like SetPixel); the part outside
+  // the texture is ignored.
+  void WriteRow(int x, int y, std::span<const Color32> pixels);
+  // The bytes of row y in place: width() pixels of bytesPerPixel() bytes in format order; empty
+  // outside the texture. Writes through it are not tracked: MarkChanged() the block written.
+  std::span<const uint8_t> RowBytes(int y) const;
+  std::span<uint8_t> RowBytes(int y);
+  // Records that `block` was written behind the texture's back (RowBytes, rawData), so the next
+  // Apply() reports and uploads just the blocks recorded.
+  void MarkChanged(const RectInt& block) { MarkWritten(block.Intersect(pixelRect())); }
 
   // --- raw bytes (format order, rows from the bottom); call Apply() after writing
   const std::vector<uint8_t>& rawData() const { return pixels_; }
@@ -74,10 +98,12 @@ class Texture2D final : public Texture {
   void Apply(const RectInt& changed);
   RectInt ChangedSince(uint64_t seenVersion) const override;
 
-  // --- read-back from the GPU
-  // Copies `source` (pixels of the active render target, RenderTexture::active(), or the screen
-  // target when none is active; lower-left origin) to (destX, destY) of this texture, exactly.
-  // Parts outside either texture are skipped. Call Apply() to draw the result.
+  // --- read-back from the GPU (see render_texture.h for who owns what)
+  // Copies `source` (pixels of `from`, lower-left origin) to (destX, destY) of this texture,
+  // exactly. Parts outside either texture are skipped. Call Apply() to draw the result.
+  Status ReadPixels(const RenderTexture& from, const RectInt& source, int destX, int destY);
+  // The same from the active render target (RenderTexture::active()), or from the screen target
+  // when none is active.
   Status ReadPixels(const RectInt& source, int destX, int destY);
 
   // --- files
@@ -94,7 +120,9 @@ class Texture2D final : public Texture {
   RectInt pendingChange_;      // written through Set* since the last Apply
   RectInt lastAppliedChange_;  // what the last Apply published
   bool gpuStale_ = true;
-  RectInt gpuDirty_;  // applied since the last upload; the upload sends only this block
+  RectInt gpuDirty_;
+  mutable uint64_t opaqueVersion_ = 0;  // version opaque_ was worked out for; 0: never
+  mutable bool opaque_ = false;         // applied since the last upload; the upload sends only this block
   friend class detail::GpuAccess;
 };
 

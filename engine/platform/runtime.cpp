@@ -29,6 +29,7 @@ struct Runtime::Impl {
   std::shared_ptr<FileSink> logFile;
   std::unique_ptr<World> world;
   std::chrono::steady_clock::time_point lastFrame;
+  std::chrono::steady_clock::time_point nextFrame;  // the deadline of the next windowed frame
   bool quit = false;
 };
 
@@ -85,13 +86,15 @@ void Runtime::RunFrame() {
   using clock = std::chrono::steady_clock;
   float dt = 0;
   if (!m.options.headless) {
-    if (!m.options.hostPacesFrames) {
-      // No vsync with the software renderer: hold the frame rate by sleeping out the frame.
-      auto frame = std::chrono::microseconds(1000000 / std::max(1, m.options.maxFramesPerSecond));
-      auto next = m.lastFrame + frame;
-      if (clock::now() < next) std::this_thread::sleep_until(next);
-    }
+    // No vsync with the software renderer: hold the frame rate by sleeping until each frame's
+    // deadline. Deadlines follow one another a frame apart (counting from the wake-up instead
+    // would add the oversleep to every frame: 59.5 fps at a cap of 60); one missed by more than
+    // a frame starts the count again. A host that paces the frames itself is not slept in.
+    auto frame = std::chrono::microseconds(1000000 / std::max(1, m.options.maxFramesPerSecond));
+    if (m.nextFrame == clock::time_point{}) m.nextFrame = m.lastFrame + frame;
+    if (!m.options.hostPacesFrames && clock::now() < m.nextFrame) std::this_thread::sleep_until(m.nextFrame);
     auto now = clock::now();
+    m.nextFrame = now - m.nextFrame > frame ? now + frame : m.nextFrame + frame;
     dt = std::min(0.1f, std::chrono::duration<float>(now - m.lastFrame).count());
     m.lastFrame = now;
   }

@@ -13,6 +13,7 @@
 #include "game/config/evaluate_data.h"
 #include "game/config/game_data.h"
 #include "game/config/global_config.h"
+#include "game/config/level_content_rules.h"
 #include "game/config/level_settings.h"
 #include "game/config/material_asset.h"
 
@@ -140,6 +141,7 @@ class ContentChecker {
   void CheckLevel(const std::string& path, const LevelSettings& level) {
     const std::string where = File(path);
     CheckSequence(where, level.WorkTypeSequence);
+    for (auto& fault : level_content_rules::CheckRegularLevel(where, level.WorkTypeSequence)) Fault(std::move(fault));
     CheckHead(where, level.HeadData, true);
     otherMaterials_[level.HeadData.HairMaterialPath] = where;
     if (level.Money.moneyForRound < 0) Fault(where + ": moneyForRound must not be negative");
@@ -201,6 +203,7 @@ class ContentChecker {
     if (!loaded) return Fault(loaded.error());
     const BonusLevelSettings& bonus = *loaded.value();
     CheckSequence(where, bonus.workTypeSequence);
+    for (auto& fault : level_content_rules::CheckBonusLevel(where, bonus.workTypeSequence)) Fault(std::move(fault));
     NoteSharedMaterials(where, bonus);
     if (bonus.durationSeconds <= 0.0f) Fault(where + ": durationSeconds must be above 0");
     if (bonus.Money.moneyForRound < 0) Fault(where + ": moneyForRound must not be negative");

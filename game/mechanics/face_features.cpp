@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "engine/graphics/texture2d.h"
@@ -34,6 +35,7 @@ constexpr float kRimWidth = 0.05f;
 constexpr float kRimShare = 0.6f;
 constexpr int kJawSearchSteps = 24;
 constexpr float kReach = 3.0f;  // radii beyond which a soft shape or a stroke leaves no mark
+constexpr int kMaxPaintingThreads = 4;
 
 float Gaussian(glm::vec2 offset, glm::vec2 radius) {
   const glm::vec2 d = offset / radius;
@@ -207,18 +209,28 @@ std::shared_ptr<engine::Texture2D> PaintFaceFeatures(const HeadShape& shape, int
   texture->filterMode(engine::FilterMode::Bilinear);
   const glm::vec2 lo = shape.Min(), hi = shape.Max();
   const glm::vec2 perPixel = (hi - lo) / glm::vec2(width, height);
-  FacePainter painter(shape, palette, std::max(perPixel.x, perPixel.y));
+  const FacePainter painter(shape, palette, std::max(perPixel.x, perPixel.y));
   std::vector<engine::Color32> pixels(static_cast<size_t>(width) * height);
   std::vector<float> jawY(static_cast<size_t>(width));
   for (int px = 0; px < width; ++px) jawY[px] = JawY(shape, lo.x + (static_cast<float>(px) + 0.5f) * perPixel.x);
-  for (int py = 0; py < height; ++py) {
-    const float y = lo.y + (static_cast<float>(py) + 0.5f) * perPixel.y;
-    const FacePainter::Row row = painter.RowAt(y);
-    for (int px = 0; px < width; ++px) {
-      const float x = lo.x + (static_cast<float>(px) + 0.5f) * perPixel.x;
-      pixels[static_cast<size_t>(py) * width + px] = painter.At({x, y}, row, jawY[px]).Straight(palette.shadow);
+  auto paintRows = [&](int first, int step) {
+    for (int py = first; py < height; py += step) {
+      const float y = lo.y + (static_cast<float>(py) + 0.5f) * perPixel.y;
+      const FacePainter::Row row = painter.RowAt(y);
+      for (int px = 0; px < width; ++px) {
+        const float x = lo.x + (static_cast<float>(px) + 0.5f) * perPixel.x;
+        pixels[static_cast<size_t>(py) * width + px] = painter.At({x, y}, row, jawY[px]).Straight(palette.shadow);
+      }
     }
-  }
+  };
+  // Every pixel is a function of its place alone, so rows are painted side by side (every n-th
+  // row to each painter, sharing out the busy rows of the eyes and mouth): the picture is part of
+  // the time to the first frame, and the same however it is split.
+  const int painters = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxPaintingThreads);
+  std::vector<std::thread> helpers;
+  for (int first = 1; first < painters; ++first) helpers.emplace_back(paintRows, first, painters);
+  paintRows(0, painters);
+  for (std::thread& helper : helpers) helper.join();
   texture->SetPixels32(pixels);
   texture->Apply();
   return texture;

@@ -1,9 +1,11 @@
 #include "game/mechanics/hair_composers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -28,7 +30,8 @@ constexpr float kLumaR = 0.299f, kLumaG = 0.587f, kLumaB = 0.114f;
 // The darkest shade a dye keeps: black hair dyed red still reads as red.
 constexpr float kDyeFloor = 0.4f;
 
-bool IsWhite(Color32 c) { return c.r == kFull && c.g == kFull && c.b == kFull && c.a == kFull; }
+// One comparison of the four bytes at once: this runs for every texel composed.
+bool IsWhite(Color32 c) { return std::bit_cast<uint32_t>(c) == std::bit_cast<uint32_t>(kWhite); }
 
 // --- the three texel rules: what one output texel is, from the hair, the mask and the frozen cut
 
@@ -45,11 +48,21 @@ using TexelRule = Color32 (*)(Color32 hair, Color32 mask, Color32 zone);
 
 // --- reading textures
 
-// The CPU pixels of a texture property (a render texture's read-back); null when unset.
-const Texture2D* PixelsOf(const std::shared_ptr<engine::Texture>& texture) {
+// What a composer keeps about one material between runs: CPU copies of the render textures it
+// reads (the cut mask), each brought up to date by reading back only what changed.
+struct InputMirrors {
+  engine::RenderTextureMirror hair, mask, zone;
+};
+struct ComposerState {
+  bool reportedMissingHair = false;
+  std::shared_ptr<InputMirrors> mirrors = std::make_shared<InputMirrors>();
+};
+
+// The CPU pixels of a texture property (a render texture through its mirror); null when unset.
+const Texture2D* PixelsOf(const std::shared_ptr<engine::Texture>& texture, engine::RenderTextureMirror& mirror) {
   if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
   if (auto* picture = dynamic_cast<const Texture2D*>(texture.get())) return picture;
-  if (auto* target = dynamic_cast<const engine::RenderTexture*>(texture.get())) return &target->ReadBack();
+  if (auto target = std::dynamic_pointer_cast<engine::RenderTexture>(texture)) return &mirror.Sync(target);
   return nullptr;
 }
 
@@ -61,9 +74,23 @@ class Lookup {
     if (!source_) return;
     columns_ = SourceIndices(outWidth, source_->width());
     rows_ = SourceIndices(outHeight, source_->height());
+    sameWidth_ = source_->width() == outWidth;
+    if (!sameWidth_) sourceRow_.resize(static_cast<size_t>(source_->width()));
   }
 
-  Color32 At(int x, int y) const { return source_ ? source_->GetPixel32(columns_[x], rows_[y]) : kWhite; }
+  // The texels that output texels (x, y) .. (x + out.size() - 1, y) read.
+  void ReadRow(int x, int y, std::span<Color32> out) {
+    if (!source_) {
+      std::fill(out.begin(), out.end(), kWhite);
+      return;
+    }
+    if (sameWidth_) {  // texel i reads pixel i: the row as it is
+      source_->ReadRow(x, rows_[y], out);
+      return;
+    }
+    source_->ReadRow(0, rows_[y], sourceRow_);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = sourceRow_[columns_[x + i]];
+  }
 
   // The output texels that read a pixel of `changed` (a rectangle of source pixels).
   RectInt Covering(const RectInt& changed) const {
@@ -90,11 +117,8 @@ class Lookup {
 
   const Texture2D* source_;
   std::vector<int> columns_, rows_;
-};
-
-// What a composer remembers about one material between runs.
-struct ComposerState {
-  bool reportedMissingHair = false;
+  bool sameWidth_ = false;
+  std::vector<Color32> sourceRow_;
 };
 
 // The output texels that a change of `property` since the last run affects.
@@ -103,10 +127,13 @@ RectInt ChangedTexels(const Composition& run, const char* property, const Lookup
   return change ? lookup.Covering(change->changed) : RectInt{};
 }
 
-void Compose(const Material& material, Texture2D& out, Composition& run, const char* composerName, TexelRule rule,
+// The rule is a template argument so the loop over a row calls it inline.
+template <TexelRule rule>
+void Compose(const Material& material, Texture2D& out, Composition& run, const char* composerName,
              bool readsTrimmedZone) {
   ComposerState& state = run.State<ComposerState>();
-  const Texture2D* hair = PixelsOf(material.mainTexture());
+  InputMirrors& mirrors = *state.mirrors;
+  const Texture2D* hair = PixelsOf(material.mainTexture(), mirrors.hair);
   if (!hair) {
     if (!state.reportedMissingHair)
       engine::Log::Warning("material '" + material.name + "' (" + composerName +
@@ -124,21 +151,29 @@ void Compose(const Material& material, Texture2D& out, Composition& run, const c
     full = true;
   }
 
-  const Lookup mask(PixelsOf(material.GetTexture(HairComposers::kCutMask)), width, height);
-  const Lookup zone(readsTrimmedZone ? PixelsOf(material.GetTexture(HairComposers::kTrimmedZone)) : nullptr, width,
-                    height);
+  Lookup mask(PixelsOf(material.GetTexture(HairComposers::kCutMask), mirrors.mask), width, height);
+  Lookup zone(readsTrimmedZone ? PixelsOf(material.GetTexture(HairComposers::kTrimmedZone), mirrors.zone) : nullptr,
+              width, height);
   RectInt area = full ? out.pixelRect() : ChangedTexels(run, HairComposers::kCutMask, mask);
   if (!full && readsTrimmedZone) area = area.Union(ChangedTexels(run, HairComposers::kTrimmedZone, zone));
+  if (area.empty()) return;
 
-  for (int y = area.y; y < area.yMax(); ++y)
-    for (int x = area.x; x < area.xMax(); ++x)
-      out.SetPixel(x, y, rule(hair->GetPixel32(x, y), mask.At(x, y), zone.At(x, y)));
+  const auto runLength = static_cast<size_t>(area.width);
+  std::vector<Color32> hairRow(runLength), maskRow(runLength), zoneRow(runLength), outRow(runLength);
+  for (int y = area.y; y < area.yMax(); ++y) {
+    hair->ReadRow(area.x, y, hairRow);
+    mask.ReadRow(area.x, y, maskRow);
+    zone.ReadRow(area.x, y, zoneRow);
+    for (size_t i = 0; i < runLength; ++i) outRow[i] = rule(hairRow[i], maskRow[i], zoneRow[i]);
+    out.WriteRow(area.x, y, outRow);
+  }
 }
 
-void Register(const char* name, TexelRule rule, bool readsTrimmedZone) {
+template <TexelRule rule>
+void Register(const char* name, bool readsTrimmedZone) {
   engine::MaterialComposers::Register(
-      name, [name, rule, readsTrimmedZone](const Material& material, Texture2D& out, Composition& run) {
-        Compose(material, out, run, name, rule, readsTrimmedZone);
+      name, [name, readsTrimmedZone](const Material& material, Texture2D& out, Composition& run) {
+        Compose<rule>(material, out, run, name, readsTrimmedZone);
       });
 }
 
@@ -152,7 +187,7 @@ Color32 HairComposers::Dye(Color32 hair, Color32 dye) {
 }
 
 void RegisterHairComposers() {
-  Register(HairComposers::kHair, HairRule, false);
-  Register(HairComposers::kPaint, PaintRule, true);
-  Register(HairComposers::kExtension, ExtensionRule, false);
+  Register<HairRule>(HairComposers::kHair, false);
+  Register<PaintRule>(HairComposers::kPaint, true);
+  Register<ExtensionRule>(HairComposers::kExtension, false);
 }

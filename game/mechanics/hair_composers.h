@@ -23,8 +23,9 @@
 // exactly the hair's rectangle), so equal sizes meet one to one.
 //
 // Work per frame: only the hair texels under the mask's (and the frozen cut's) changed rectangle
-// are recomposed; the whole picture only on the first run and when the material or its hair
-// picture changed.
+// are recomposed, row by row; the whole picture only on the first run and when the material or
+// its hair picture changed. Each material keeps its own CPU copy of the mask and reads back only
+// the block that changed.
 #include "engine/graphics/color.h"
 
 struct HairComposers {

@@ -19,3 +19,9 @@ TrimmingManager* TrimmingManager::Instance() {
   if (!_instance && engine::World::HasCurrent()) _instance = engine::FindObjectOfType<TrimmingManager>();
   return _instance.get();
 }
+
+void TrimmingManager::ResetTrimmed() {
+  if (!TrimmedZone) return;
+  TrimmedZone->Fill(engine::Color32{255, 255, 255, 255});
+  TrimmedZone->Apply();
+}

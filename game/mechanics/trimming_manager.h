@@ -1,7 +1,7 @@
 #pragma once
 // TrimmingManager: the module that owns the cut mask and can freeze it into TrimmedZone.
-// Stand-in: it holds the two pictures (the shared ones of cut_mask_pictures.h) and finds itself
-// in the scene; resetting and freezing the cut are still to be built.
+// Stand-in: it holds the two pictures (the shared ones of cut_mask_pictures.h), finds itself in
+// the scene and clears the frozen cut; freezing the cut (SafeTrimm) is still to be built.
 #include <memory>
 
 #include "engine/core/object.h"
@@ -19,6 +19,12 @@ class TrimmingManager : public QUELM::BaseControllers::BaseModule {
 
   // --- the one instance: the stored one, else the first found in the loaded scenes (or null)
   static TrimmingManager* Instance();
+
+  // --- level calls
+  // Paints every pixel of TrimmedZone white (nothing frozen) and uploads it; when a level ends.
+  void ResetTrimmed();
+  // Freezes the cut mask into TrimmedZone when the colour stage starts. Stand-in: does nothing.
+  void SafeTrimm() {}
 
   // --- pictures
   std::shared_ptr<engine::RenderTexture> renderTexture;  // the cut mask

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "engine/base/static_registry.h"
 #include "engine/core/game_object.h"
@@ -13,6 +14,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_cache.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/sprite.h"
@@ -191,23 +193,39 @@ const std::shared_ptr<engine::Texture2D>& CapePicture() {
   picture = engine::Texture2D::Create(kCapePictureWidth, kCapePictureHeight, engine::TextureFormat::RGBA32, "Cape");
   picture->filterMode(engine::FilterMode::Bilinear);
   const float height = cape.collarY - cape.bottomY;
+  // What depends on the column alone, worked out once per column: how far below the top the
+  // cape's edge lies there (a bisection), whether the neck strip reaches it, and the pleat shade.
+  struct Column {
+    float edgeDown;
+    bool inStrip;
+    engine::Color32 cloth;
+  };
+  std::vector<Column> columns(kCapePictureWidth);
+  for (int x = 0; x < kCapePictureWidth; ++x) {
+    const float across = (static_cast<float>(x) + 0.5f) / kCapePictureWidth;
+    const float side = std::fabs(across - 0.5f);
+    const float pleat =
+        1.0f - kPleatShade * (0.5f + 0.5f * std::cos(across * kPleats * 2.0f * std::numbers::pi_v<float>));
+    columns[x] = {(cape.collarY - CapeEdgeY(cape, side * 2.0f * cape.shoulderHalfWidth)) / height,
+                  side < kNeckStripHalfWidth,
+                  Color(kCapeCloth.r * pleat, kCapeCloth.g * pleat, kCapeCloth.b * pleat, 1.0f).ToColor32()};
+  }
+  const engine::Color32 strip = kNeckStrip.ToColor32(), shadow = kStripShadow.ToColor32();
+  std::vector<engine::Color32> row(kCapePictureWidth);
   for (int y = 0; y < kCapePictureHeight; ++y) {
     const float down = 1.0f - (static_cast<float>(y) + 0.5f) / kCapePictureHeight;
     for (int x = 0; x < kCapePictureWidth; ++x) {
-      const float across = (static_cast<float>(x) + 0.5f) / kCapePictureWidth;
-      const float side = std::fabs(across - 0.5f);
+      const Column& column = columns[x];
       // How far below the cape's top edge this point lies, in shares of the cape's height.
-      const float edgeDown = (cape.collarY - CapeEdgeY(cape, side * 2.0f * cape.shoulderHalfWidth)) / height;
-      const float belowEdge = down - edgeDown;
-      const float pleat =
-          1.0f - kPleatShade * (0.5f + 0.5f * std::cos(across * kPleats * 2.0f * std::numbers::pi_v<float>));
-      Color c(kCapeCloth.r * pleat, kCapeCloth.g * pleat, kCapeCloth.b * pleat, 1.0f);
-      if (side < kNeckStripHalfWidth && belowEdge < kNeckStripHeight)
-        c = kNeckStrip;
-      else if (side < kNeckStripHalfWidth && belowEdge < kNeckStripHeight + kStripShadowHeight)
-        c = kStripShadow;
-      picture->SetPixel(x, y, c);
+      const float belowEdge = down - column.edgeDown;
+      if (column.inStrip && belowEdge < kNeckStripHeight)
+        row[x] = strip;
+      else if (column.inStrip && belowEdge < kNeckStripHeight + kStripShadowHeight)
+        row[x] = shadow;
+      else
+        row[x] = column.cloth;
     }
+    picture->WriteRow(0, y, row);
   }
   picture->Apply();
   return picture;
@@ -343,6 +361,8 @@ GameObject* BuildCharacter(Transform* parent) {
   body->AddComponent<engine::MeshFilter>()->sharedMesh(CapeMesh());
   character->bodyMeshRenderer = body->AddComponent<engine::MeshRenderer>();
   character->bodyMeshRenderer->sharedMaterial(PlainMaterial(Color::white(), CapePicture()));
+  // A picture over a third of the screen that changes only with the player's blanket.
+  body->AddComponent<engine::RenderCache>();
 
   character->skinSpawnTransform = Child("HeadSpawn", at, face)->transform();
   character->hairRenderer = HairQuad("Hair", at, hairCentre, layers::kHair, Invisible());
@@ -373,6 +393,9 @@ GameObject* BuildDefaultHead(Transform* parent) {
   skin->sharedMesh(HeadMesh());
   skin->sharedMaterial(PlainMaterial(kDefaultSkin));
   AddFaceFeatures(skin, layers::kHead);
+  // Thousands of triangles that change only while a face animation moves them: drawn once into
+  // a picture and from it until they change (the skin under the face keeps the picture exact).
+  head->AddComponent<engine::RenderCache>();
   return head;
 }
 

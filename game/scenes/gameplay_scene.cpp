@@ -5,7 +5,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
-#include "engine/ui/event_system.h"
 #include "game/config/global_config.h"
 #include "game/effects/vfx_controller.h"
 #include "game/framework/cameras_managment.h"
@@ -21,29 +20,17 @@
 #include "game/mechanics/flicker_controller.h"
 #include "game/mechanics/trimm_events_manager.h"
 #include "game/mechanics/trimming_manager.h"
+#include "game/scenes/gameplay_scenery.h"
+#include "game/scenes/gameplay_windows.h"
 #include "game/scenes/layers.h"
-#include "game/scenes/ui_content.h"
-#include "game/ui/gameplay_ui.h"
-#include "game/ui/menu_ui.h"
-#include "game/ui/result_ui.h"
 
 namespace scenes {
 namespace {
 
-using QUELM::UI::WindowData;
-
-// --- layout and look
-constexpr int kWindowsCanvasOrder = 0;
-constexpr int kTitleFontSize = 96;
-constexpr int kPromptFontSize = 56;
-constexpr float kTitleOffsetY = 840.0f;  // above the customer's hair
-constexpr float kPromptOffsetY = -600.0f;
+// --- look
 constexpr float kTransitionCameraDepth = 10.0f;
-const engine::Color kGameplayBackground{0.93f, 0.87f, 0.80f, 1.0f};
+const engine::Color kGameplayBackground{0.93f, 0.87f, 0.80f, 1.0f};  // behind the background picture
 const engine::Color kTransitionBackground{0.98f, 0.96f, 0.92f, 1.0f};
-const engine::Color kMenuPanel{0.0f, 0.0f, 0.0f, 0.25f};
-const engine::Color kIngamePanel = engine::Color::clear();
-const engine::Color kResultPanel{0.10f, 0.10f, 0.20f, 0.85f};
 
 // --- transition puff
 constexpr int kPoofParticles = 24;
@@ -93,30 +80,6 @@ void BuildCameras() {
   cameras->Cameras = {camera};
 }
 
-template <class W>
-W* AddWindow(const std::string& name, WindowData::Type type, engine::Transform* holder, engine::Color panel,
-             const std::string& title) {
-  engine::GameObject* object = CreateFullScreenPanel(name, holder, panel);
-  auto* window = object->AddComponent<W>();
-  window->data.type = type;
-  if (!title.empty()) CreateLabel("Title", object->transform(), title, kTitleFontSize, kTitleOffsetY);
-  return window;
-}
-
-// The holder is the windows' canvas; every window starts hidden (the UIController sees to it).
-engine::Transform* BuildWindows() {
-  engine::Canvas* canvas = CreateScreenCanvas("Windows", kWindowsCanvasOrder);
-  engine::Transform* holder = canvas->transform();
-  // The in-level window shows over the customer; the menu's title sits on top of it at first.
-  AddWindow<GameplayUI>("GameplayUI", WindowData::Type::Ingame, holder, kIngamePanel, "");
-  auto* menu = AddWindow<MenuUI>("MenuUI", WindowData::Type::MainMenu, holder, kMenuPanel, "Barber Shop");
-  // The whole menu is the tap-to-start area: taps anywhere not on a control start the level.
-  CreateLabel("StartGameButton", menu->transform(), "Tap to start", kPromptFontSize, kPromptOffsetY);
-  AddWindow<ResultUI>("ResultUI", WindowData::Type::Result, holder, kResultPanel, "Well done!");
-  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-  return holder;
-}
-
 GlobalConfig LoadGlobalConfig() {
   auto loaded = GlobalConfig::Load();
   if (loaded) return loaded.value();
@@ -124,13 +87,15 @@ GlobalConfig LoadGlobalConfig() {
   return GlobalConfig{};
 }
 
-void BuildGameManager(engine::Transform* windows) {
+void BuildGameManager(engine::Transform* windows, engine::GameObject* preloader) {
   engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
   auto* manager = managerObject->AddComponent<GameManager>();
-  managerObject->AddComponent<SceneLevel>();
+  auto* runner = managerObject->AddComponent<SceneLevel>();
   managerObject->AddComponent<ScenePlayer>();
   manager->config = LoadGlobalConfig();
-  manager->level = engine::GameObject::Create("Level")->AddComponent<Level>();
+  auto* level = engine::GameObject::Create("Level")->AddComponent<Level>();
+  BuildLevelScenery(*level);
+  manager->level = level;
 
   // Each module on a scene object of its own: ModuleDestroy removes the module's object.
   auto module = [](const char* name) { return engine::GameObject::Create(name); };
@@ -139,9 +104,10 @@ void BuildGameManager(engine::Transform* windows) {
   module("TrimmingManager")->AddComponent<TrimmingManager>();
   module("TrimmEventsManager")->AddComponent<TrimmEventsManager>();
   module("FlickerController")->AddComponent<FlickerController>();
-  module("Evaluate")->AddComponent<Evaluate>();
+  runner->_eval = module("Evaluate")->AddComponent<Evaluate>();
   module("VFXController")->AddComponent<VFXController>();
   module("InputManager")->AddComponent<QUELM::InputManager>();
+  runner->_preloader = preloader;
 }
 
 }  // namespace
@@ -149,8 +115,10 @@ void BuildGameManager(engine::Transform* windows) {
 void BuildGameplayScene(engine::Scene& /*scene*/) {
   BuildSceneController();
   BuildCameras();
+  BuildBackground();
   engine::Transform* windows = BuildWindows();
-  BuildGameManager(windows);
+  engine::GameObject* preloader = BuildPreloader();
+  BuildGameManager(windows, preloader);
 }
 
 }  // namespace scenes

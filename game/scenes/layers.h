@@ -11,8 +11,8 @@
 namespace layers {
 
 // --- the numbers
-// Everything ordinary: the customer's body and blanket, accessories, masks, the barbershop.
-// The gameplay camera draws it.
+// Everything ordinary: the customer's body and blanket, accessories, masks, the background and the
+// bonus scenery behind the customer, the tools, the barbershop. The gameplay camera draws it.
 inline constexpr int kDefault = 0;
 // The customer's head mesh and its face features. The gameplay camera draws it; the tool's depth
 // probes cast against it (Character::headLayer, ModelRotateHandler::headLayer).

@@ -1,15 +1,16 @@
 #include "game/scenes/ui_content.h"
 
 #include "engine/core/transform.h"
-#include "engine/ui/image.h"
+#include "game/config/asset_refs.h"
 
 namespace scenes {
 namespace {
 
 constexpr glm::vec2 kLabelSize{1000.0f, 160.0f};
-constexpr glm::vec2 kButtonSize{600.0f, 180.0f};
-constexpr int kButtonFontSize = 64;
 const engine::Color kTextColour = engine::Color::white();
+constexpr float kIconShare = 0.62f;     // of the button's height
+constexpr float kIconInset = 0.55f;     // the icon's centre, in button heights from the left edge
+constexpr float kCaptionShift = 0.25f;  // the caption moves right of the icon, in button heights
 
 engine::RectTransform* Rect(engine::GameObject* object) { return object->rectTransform(); }
 
@@ -44,16 +45,33 @@ engine::Text* CreateLabel(const std::string& name, engine::Transform* parent, co
   return label;
 }
 
-engine::Button* CreateButton(const std::string& name, engine::Transform* parent, const std::string& caption,
-                             engine::Color colour, float offsetY) {
+std::shared_ptr<engine::Sprite> LoadArt(const std::string& resourcePath) { return LoadSpriteOrNull(resourcePath); }
+
+engine::Image* CreatePicture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
+                             glm::vec2 size, glm::vec2 position) {
   engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-  Rect(object)->sizeDelta = kButtonSize;
-  Rect(object)->anchoredPosition = {0.0f, offsetY};
+  Rect(object)->sizeDelta = size;
+  Rect(object)->anchoredPosition = position;
   auto* image = object->AddComponent<engine::Image>();
-  image->color = colour;
+  image->sprite = std::move(sprite);
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
+engine::Button* CreateButton(const std::string& name, engine::Transform* parent, const PictureButton& look) {
+  engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+  Rect(object)->sizeDelta = look.size;
+  Rect(object)->anchoredPosition = look.position;
+  auto* face = object->AddComponent<engine::Image>();
+  face->sprite = LoadArt(look.face);
   auto* button = object->AddComponent<engine::Button>();
-  engine::Text* label = CreateLabel(name + "Caption", object->transform(), caption, kButtonFontSize, 0.0f);
-  label->rectTransform()->Stretch();
+  const float height = look.size.y;
+  const glm::vec2 iconAt(-look.size.x * 0.5f + height * kIconInset, 0.0f);
+  CreatePicture(name + "Icon", object->transform(), LoadArt(look.icon), glm::vec2(height * kIconShare), iconAt);
+  engine::Text* caption = CreateLabel(name + "Caption", object->transform(), look.caption, look.fontSize, 0.0f);
+  caption->rectTransform()->Stretch();
+  caption->rectTransform()->anchoredPosition = {height * kCaptionShift, 0.0f};
   return button;
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/base/static_registry.h"
 #include "engine/core/input.h"
+#include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 #include "game/config/player_statistics.h"
 #include "game/framework/game_manager.h"
 #include "game/framework/scene_controller.h"
+#include "game/ui/gameplay_ui.h"
 
 engine::Event<> MenuUI::MenuHided;
 const bool MenuUI::resetRegistered = engine::StaticRegistry::Register("MenuUI", [] { MenuHided.Clear(); });
@@ -19,11 +21,16 @@ void MenuUI::Show(std::function<void()> onShowed, std::function<void()> onHided)
   UIWindow::Show(std::move(onShowed), std::move(onHided));
   if (wasShown || data.state != QUELM::UI::WindowData::State::Enable) return;
   StartCoroutine(TapRoutine());
-  MenuHided.Add(this, &MenuUI::OnMenuHided);
+  MenuHided.Add(this, &MenuUI::Hide);
+  if (_bonusAnouncer) _bonusAnouncer->SetActive(PlayerStatistics::IsBonusLevel());
 }
 
 void MenuUI::Hide() {
-  MenuHided.Remove(this, &MenuUI::OnMenuHided);
+  if (!_gameplayUI) _gameplayUI = engine::FindObjectOfType<GameplayUI>(true);
+  // The first stage is announced as a haircut, whatever the level starts with.
+  if (GameplayUI* gameplay = _gameplayUI.get()) gameplay->SetupVisual(WorkType::Haircut);
+  MenuHided.Remove(this, &MenuUI::Hide);
+  // The level timer of the advertising module is started here once that module exists.
   UIWindow::Hide();
 }
 
@@ -41,8 +48,10 @@ bool MenuUI::CheckClicked() const {
 }
 
 engine::Routine MenuUI::TapRoutine() {
+  if (startGameButton) startGameButton->SetActive(true);
   // Only the very first level waits for a tap. (The condition is tested only while this window lives.)
   co_await engine::WaitUntil{[this] { return CheckClicked() || PlayerStatistics::Level() != 0; }};
   MenuHided();
+  if (startGameButton) startGameButton->SetActive(false);
   GameManager::playing = true;
 }

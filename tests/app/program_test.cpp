@@ -73,6 +73,16 @@ TEST_F(ProgramTest, HeadlessRunStartsTheGameplaySceneAndLogsTheFramework) {
   EXPECT_TRUE(fs::exists(data / "store.sqlite"));
 }
 
+TEST_F(ProgramTest, TheTimeToTheFirstFrameIsPrintedOnce) {
+  ProgramRun r = RunProgram("--headless --frames 3 " + DataArg());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const std::string line = "first frame shown ";
+  const size_t at = r.output.find(line);
+  ASSERT_NE(at, std::string::npos) << r.output;
+  EXPECT_GT(std::atof(r.output.c_str() + at + line.size()), 0.0) << r.output;
+  EXPECT_EQ(r.output.find(line, at + 1), std::string::npos) << "only for the first frame";
+}
+
 TEST_F(ProgramTest, ADamagedStoreIsReportedAndLeftUntouched) {
   fs::create_directories(data);
   const std::string junk = "this is not a database, it is a letter to the player";

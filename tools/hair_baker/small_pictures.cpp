@@ -24,7 +24,7 @@ std::shared_ptr<engine::Texture2D> Photograph(const std::shared_ptr<engine::Text
     quad.blend = engine::BlendMode::Alpha;
     paint.Draw(quad);
   }
-  auto picture = target->ReadBack().Clone();
+  auto picture = target->Snapshot();
   picture->name = hair->name + " (small)";
   picture->Apply();
   return picture;

@@ -46,7 +46,7 @@ TEST_F(CameraTest, OrthographicCameraDrawsATexturedQuadOnExactPixels) {
     else
       SpriteAt(picture, {-8.0f, -4.0f, 0.0f});
     camera->Render();
-    EXPECT_TRUE(PixelsMatch(camera->targetTexture()->ReadBack(), [&](int x, int y) {
+    EXPECT_TRUE(PixelsMatch(*camera->targetTexture()->Snapshot(), [&](int x, int y) {
       return InBlock(x, y, 8, 12, 4, 4) ? picture->GetPixel32(x - 8, y - 12) : White();
     }));
   }
@@ -60,7 +60,7 @@ TEST_F(CameraTest, SpriteFlipsMirrorThePictureAroundThePivot) {
   sprite->flipX(true);
   sprite->flipY(true);
   camera->Render();
-  EXPECT_TRUE(PixelsMatch(camera->targetTexture()->ReadBack(), [&](int x, int y) {
+  EXPECT_TRUE(PixelsMatch(*camera->targetTexture()->Snapshot(), [&](int x, int y) {
     return InBlock(x, y, 14, 15, 4, 2) ? picture->GetPixel32(3 - (x - 14), 1 - (y - 15)) : White();
   }));
 }
@@ -73,15 +73,15 @@ TEST_F(CameraTest, CullingMaskHidesTheLayersItLeavesOut) {
   hidden->gameObject()->layer(kHiddenLayer);
   camera->cullingMask(Camera::kEverything & ~(1u << kHiddenLayer));
   camera->Render();
-  const Texture2D& pixels = camera->targetTexture()->ReadBack();
-  EXPECT_EQ(pixels.GetPixel32(12, 16), Red());
-  EXPECT_EQ(pixels.GetPixel32(20, 16), White());
+  auto pixels = camera->targetTexture()->Snapshot();
+  EXPECT_EQ(pixels->GetPixel32(12, 16), Red());
+  EXPECT_EQ(pixels->GetPixel32(20, 16), White());
 
   camera->cullingMask(1u << kHiddenLayer);
   camera->Render();
-  const Texture2D& only = camera->targetTexture()->ReadBack();
-  EXPECT_EQ(only.GetPixel32(12, 16), White());
-  EXPECT_EQ(only.GetPixel32(20, 16), Blue());
+  auto only = camera->targetTexture()->Snapshot();
+  EXPECT_EQ(only->GetPixel32(12, 16), White());
+  EXPECT_EQ(only->GetPixel32(20, 16), Blue());
 }
 
 TEST_F(CameraTest, ItemsOutsideTheNearAndFarPlanesAreNotDrawn) {
@@ -100,7 +100,7 @@ TEST_F(CameraTest, ItemsOutsideTheNearAndFarPlanesAreNotDrawn) {
     camera->farClipPlane(20.0f);
     SpriteAt(SolidTexture(2, 2, Red()), {0.0f, 0.0f, c.z});
     camera->Render();
-    EXPECT_EQ(camera->targetTexture()->ReadBack().GetPixel32(kCenter, kCenter), c.drawn ? Red() : White());
+    EXPECT_EQ(camera->targetTexture()->Snapshot()->GetPixel32(kCenter, kCenter), c.drawn ? Red() : White());
   }
 }
 
@@ -116,10 +116,10 @@ TEST_F(CameraTest, NearerSpritesCoverFartherOnesWhateverTheCreationOrder) {
     else
       makeFar(), makeNear();
     camera->Render();
-    const Texture2D& pixels = camera->targetTexture()->ReadBack();
-    EXPECT_EQ(pixels.GetPixel32(17, 17), Blue());  // only the near one
-    EXPECT_EQ(pixels.GetPixel32(19, 17), Blue());  // overlap
-    EXPECT_EQ(pixels.GetPixel32(21, 17), Red());   // only the far one
+    auto pixels = camera->targetTexture()->Snapshot();
+    EXPECT_EQ(pixels->GetPixel32(17, 17), Blue());  // only the near one
+    EXPECT_EQ(pixels->GetPixel32(19, 17), Blue());  // overlap
+    EXPECT_EQ(pixels->GetPixel32(21, 17), Red());   // only the far one
   }
 }
 
@@ -128,15 +128,15 @@ TEST_F(CameraTest, AtEqualDepthSortingOrderThenCreationOrderDecides) {
   SpriteRenderer* first = SpriteAt(SolidTexture(4, 4, Red()), {0.0f, 0.0f, 0.0f}, "First");
   SpriteRenderer* second = SpriteAt(SolidTexture(4, 4, Blue()), {0.0f, 0.0f, 0.0f}, "Second");
   camera->Render();
-  EXPECT_EQ(camera->targetTexture()->ReadBack().GetPixel32(17, 17), Blue()) << "later object draws on top";
+  EXPECT_EQ(camera->targetTexture()->Snapshot()->GetPixel32(17, 17), Blue()) << "later object draws on top";
 
   first->sortingOrder(1);
   camera->Render();
-  EXPECT_EQ(camera->targetTexture()->ReadBack().GetPixel32(17, 17), Red()) << "higher sorting order on top";
+  EXPECT_EQ(camera->targetTexture()->Snapshot()->GetPixel32(17, 17), Red()) << "higher sorting order on top";
 
   second->sortingOrder(2);
   camera->Render();
-  EXPECT_EQ(camera->targetTexture()->ReadBack().GetPixel32(17, 17), Blue());
+  EXPECT_EQ(camera->targetTexture()->Snapshot()->GetPixel32(17, 17), Blue());
 }
 
 TEST_F(CameraTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
@@ -146,9 +146,9 @@ TEST_F(CameraTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
   disabled->enabled(false);
   inactive->gameObject()->SetActive(false);
   camera->Render();
-  const Texture2D& pixels = camera->targetTexture()->ReadBack();
-  EXPECT_EQ(pixels.GetPixel32(12, 16), White());
-  EXPECT_EQ(pixels.GetPixel32(20, 16), White());
+  auto pixels = camera->targetTexture()->Snapshot();
+  EXPECT_EQ(pixels->GetPixel32(12, 16), White());
+  EXPECT_EQ(pixels->GetPixel32(20, 16), White());
 }
 
 TEST_F(CameraTest, ViewportRectLimitsClearingAndDrawing) {
@@ -159,12 +159,12 @@ TEST_F(CameraTest, ViewportRectLimitsClearingAndDrawing) {
   // Half the width in view: world x in [-8, 8] maps onto pixels [0, 16).
   SpriteAt(SolidTexture(16, 2, Red()), {0.0f, 0.0f, 0.0f});  // world x [0, 16): pixels [8, 16) and beyond
   camera->Render();
-  const Texture2D& pixels = camera->targetTexture()->ReadBack();
-  EXPECT_EQ(pixels.GetPixel32(4, 4), White());
-  EXPECT_EQ(pixels.GetPixel32(8, 16), Red());
-  EXPECT_EQ(pixels.GetPixel32(15, 16), Red());
-  EXPECT_EQ(pixels.GetPixel32(16, 16), Color32(0, 0, 0, 255)) << "nothing outside the viewport";
-  EXPECT_EQ(pixels.GetPixel32(20, 4), Color32(0, 0, 0, 255));
+  auto pixels = camera->targetTexture()->Snapshot();
+  EXPECT_EQ(pixels->GetPixel32(4, 4), White());
+  EXPECT_EQ(pixels->GetPixel32(8, 16), Red());
+  EXPECT_EQ(pixels->GetPixel32(15, 16), Red());
+  EXPECT_EQ(pixels->GetPixel32(16, 16), Color32(0, 0, 0, 255)) << "nothing outside the viewport";
+  EXPECT_EQ(pixels->GetPixel32(20, 4), Color32(0, 0, 0, 255));
 }
 
 TEST_F(CameraTest, ClearFlagsOtherThanSolidColorKeepWhatIsThere) {
@@ -173,7 +173,7 @@ TEST_F(CameraTest, ClearFlagsOtherThanSolidColorKeepWhatIsThere) {
     camera->targetTexture()->Clear(Color::green());
     camera->clearFlags(flags);
     camera->Render();
-    EXPECT_EQ(camera->targetTexture()->ReadBack().GetPixel32(3, 3), Green());
+    EXPECT_EQ(camera->targetTexture()->Snapshot()->GetPixel32(3, 3), Green());
   }
 }
 
@@ -206,10 +206,10 @@ TEST_F(CameraTest, PerspectiveCameraShrinksFartherSprites) {
   camera->fieldOfView(90.0f);                                // at distance 16 a unit is a pixel; at 32, half a pixel
   SpriteAt(SolidTexture(8, 8, Red()), {0.0f, 0.0f, 16.0f});  // depth 32: pixels [16, 20)
   camera->Render();
-  const Texture2D& pixels = camera->targetTexture()->ReadBack();
-  EXPECT_EQ(pixels.GetPixel32(17, 17), Red());
-  EXPECT_EQ(pixels.GetPixel32(19, 19), Red());
-  EXPECT_EQ(pixels.GetPixel32(21, 17), White());
+  auto pixels = camera->targetTexture()->Snapshot();
+  EXPECT_EQ(pixels->GetPixel32(17, 17), Red());
+  EXPECT_EQ(pixels->GetPixel32(19, 19), Red());
+  EXPECT_EQ(pixels->GetPixel32(21, 17), White());
 }
 
 TEST_F(CameraTest, MainCameraIsTheFirstEnabledCameraTaggedMainCamera) {

@@ -33,12 +33,12 @@ struct MaskedComposer {
       auto main = m.GetTexture2D(Material::kMainTexture);
       auto maskTexture = m.GetRenderTexture(kMaskProperty);
       if (!main || !maskTexture) return;
-      const Texture2D& maskPixels = maskTexture->ReadBack();
+      auto maskPixels = maskTexture->Snapshot();
       // Only the changed block needs work unless the run is full.
       RectInt area = c.full ? out.pixelRect() : mask->changed.Union(c.Find(Material::kMainTexture)->changed);
       for (int y = area.y; y < area.yMax(); ++y) {
         for (int x = area.x; x < area.xMax(); ++x) {
-          bool shown = maskPixels.GetPixel32(x, y).r == 255;
+          bool shown = maskPixels->GetPixel32(x, y).r == 255;
           out.SetPixel(x, y, shown ? main->GetPixel32(x, y) : Color32(0, 0, 0, 0));
         }
       }
@@ -107,7 +107,7 @@ TEST(Material, MaterialColourTintsWhatTheRendererDraws) {
   sprite->material()->color(Color(1.0f, 0.0f, 0.0f));
   sprite->color(Color(1.0f, 1.0f, 0.0f));
   camera->Render();
-  EXPECT_EQ(camera->targetTexture()->ReadBack().GetPixel32(kCenter, kCenter), Red());
+  EXPECT_EQ(camera->targetTexture()->Snapshot()->GetPixel32(kCenter, kCenter), Red());
 }
 
 TEST(Material, ComposerRunsOnlyWhenAnInputChanged) {
@@ -171,7 +171,7 @@ TEST(Material, ComposedTextureIsWhatTheCameraDraws) {
   sprite->material()->SetTexture(kMaskProperty, mask);
   sprite->material()->composer(kMaskedComposer);
   camera->Render();
-  EXPECT_TRUE(PixelsMatch(camera->targetTexture()->ReadBack(),
+  EXPECT_TRUE(PixelsMatch(*camera->targetTexture()->Snapshot(),
                           [](int x, int y) { return InBlock(x, y, 18, 16, 2, 4) ? Red() : White(); }));
 }
 

@@ -38,7 +38,7 @@ TEST_F(PainterTest, TexturedRectanglesLandOnExactPixelsWithExactTexels) {
     paint.Draw(PixelQuad(8, 4, 12, 8, picture));     // one texel per pixel
     paint.Draw(PixelQuad(20, 20, 28, 28, picture));  // scaled 2x, nearest
   }
-  EXPECT_TRUE(PixelsMatch(target->ReadBack(), [&](int x, int y) {
+  EXPECT_TRUE(PixelsMatch(*target->Snapshot(), [&](int x, int y) {
     if (InBlock(x, y, 8, 4, 4, 4)) return picture->GetPixel32(x - 8, y - 4);
     if (InBlock(x, y, 20, 20, 8, 8)) return picture->GetPixel32((x - 20) / 2, (y - 20) / 2);
     return White();
@@ -52,7 +52,7 @@ TEST_F(PainterTest, ClipRectangleLimitsWhatAnItemTouches) {
   item.clip = RectInt(4, 6, 3, 2);
   paint.Draw(item);
   EXPECT_TRUE(
-      PixelsMatch(target->ReadBack(), [](int x, int y) { return InBlock(x, y, 4, 6, 3, 2) ? Red() : White(); }));
+      PixelsMatch(*target->Snapshot(), [](int x, int y) { return InBlock(x, y, 4, 6, 3, 2) ? Red() : White(); }));
 }
 
 TEST_F(PainterTest, BlendModesCombineWithTheTarget) {
@@ -78,7 +78,7 @@ TEST_F(PainterTest, BlendModesCombineWithTheTarget) {
       item.blend = c.mode;
       paint.Draw(item);
     }
-    EXPECT_EQ(target->ReadBack().GetPixel32(1, 1), c.expected);
+    EXPECT_EQ(target->Snapshot()->GetPixel32(1, 1), c.expected);
   }
 }
 
@@ -91,11 +91,11 @@ TEST_F(PainterTest, TrianglesThatAreNotRectanglesAreFilled) {
     paint.Draw(triangle);
     EXPECT_EQ(paint.triangleCount(), 1);
   }
-  const Texture2D& pixels = target->ReadBack();
-  EXPECT_EQ(pixels.GetPixel32(2, 2), Red());
-  EXPECT_EQ(pixels.GetPixel32(20, 4), Red());
-  EXPECT_EQ(pixels.GetPixel32(29, 29), White());
-  EXPECT_EQ(pixels.GetPixel32(4, 29), White());
+  auto pixels = target->Snapshot();
+  EXPECT_EQ(pixels->GetPixel32(2, 2), Red());
+  EXPECT_EQ(pixels->GetPixel32(20, 4), Red());
+  EXPECT_EQ(pixels->GetPixel32(29, 29), White());
+  EXPECT_EQ(pixels->GetPixel32(4, 29), White());
 }
 
 TEST_F(PainterTest, ItemsIndexingMissingVerticesAreRefused) {
@@ -127,8 +127,38 @@ TEST_F(PainterTest, AMeshOfRectangleAndSlantedCellsLeavesNoSeamBetweenThem) {
     Painter paint(target);
     paint.Clear(Color::white());
     paint.Draw(item);
-    const Texture2D& picture = target->ReadBack();
+    auto picture = target->Snapshot();
     for (int x = 5; x < 27; ++x)
-      for (int y = 10; y < 15; ++y) EXPECT_EQ(picture.GetPixel32(x, y), Red()) << x << ", " << y << " at " << shared;
+      for (int y = 10; y < 15; ++y) EXPECT_EQ(picture->GetPixel32(x, y), Red()) << x << ", " << y << " at " << shared;
   }
+}
+
+TEST_F(PainterTest, FullyTransparentItemsAreNotDrawnAtAll) {
+  target->Clear(Color::white());
+  const uint64_t version = target->version();
+  {
+    Painter paint(target);
+    for (BlendMode mode : {BlendMode::Alpha, BlendMode::Additive})
+      for (auto texture : {std::shared_ptr<Texture2D>(), PatternTexture(4, 4)}) {
+        DrawItem hidden = PixelQuad(0, 0, 32, 32, texture, Color32(255, 0, 0, 0));
+        hidden.blend = mode;
+        paint.Draw(hidden);
+      }
+    EXPECT_EQ(paint.triangleCount(), 0) << "nothing submitted";
+  }
+  EXPECT_EQ(target->version(), version) << "so nothing changed";
+  EXPECT_TRUE(PixelsMatch(*target->Snapshot(), [](int, int) { return White(); }));
+}
+
+TEST_F(PainterTest, APictureIsOpaqueOnlyWhileEveryPixelIs) {
+  auto picture = SolidTexture(3, 3, Red());
+  EXPECT_TRUE(picture->opaque());
+  picture->SetPixel(1, 1, Color32(255, 0, 0, 254));
+  picture->Apply();
+  EXPECT_FALSE(picture->opaque()) << "worked out again for the new version";
+  picture->SetPixel(1, 1, Red());
+  picture->Apply();
+  EXPECT_TRUE(picture->opaque());
+  auto rgb = Texture2D::Create(2, 2, TextureFormat::RGB24);
+  EXPECT_TRUE(rgb->opaque()) << "no alpha, always opaque";
 }

@@ -67,7 +67,7 @@ TEST_F(RenderSystemTest, CamerasWithATargetTextureRenderOnlyOnDemand) {
   EXPECT_EQ(disabled->renderCount(), 0);
   onDemand->Render();
   EXPECT_EQ(onDemand->renderCount(), 1);
-  EXPECT_EQ(onDemand->targetTexture()->ReadBack().GetPixel32(0, 0), White());
+  EXPECT_EQ(onDemand->targetTexture()->Snapshot()->GetPixel32(0, 0), White());
 }
 
 TEST_F(RenderSystemTest, OverlaysDrawAfterTheCamerasInTheirOrderWhileRegistered) {

@@ -55,7 +55,7 @@ TEST(SkinnedMeshRenderer, WeightsMoveTheDrawnPixels) {
     skinned->SetBlendShapeWeight(0, weight);
     camera->Render();
     const int right = weight == 0.0f ? 17 : 21;
-    EXPECT_TRUE(PixelsMatch(camera->targetTexture()->ReadBack(),
+    EXPECT_TRUE(PixelsMatch(*camera->targetTexture()->Snapshot(),
                             [&](int x, int y) { return InBlock(x, y, 15, 15, right - 15, 2) ? Red() : White(); }))
         << "weight " << weight;
   }

@@ -105,7 +105,7 @@ TEST_F(TextureTest, ReadBackOfARenderTextureIsExactIncludingAlpha) {
     picture->SetPixel(i % 4, i / 4, Color32(uint8_t(i * 16), uint8_t(255 - i), 9, uint8_t(i * 17)));
   picture->Apply();
   auto target = TargetShowing(picture);
-  EXPECT_TRUE(PixelsMatch(target->ReadBack(), [&](int x, int y) { return picture->GetPixel32(x, y); }));
+  EXPECT_TRUE(PixelsMatch(*target->Snapshot(), [&](int x, int y) { return picture->GetPixel32(x, y); }));
 }
 
 TEST_F(TextureTest, PngSaveAndLoadRoundTripExactly) {
@@ -140,46 +140,117 @@ TEST_F(TextureTest, FailedFileOperationsNameTheFile) {
 TEST_F(TextureTest, ChangesReachTheDrawnPictureOnlyAfterApply) {
   auto picture = SolidTexture(3, 3, Red());
   auto target = RenderTexture::Create(3, 3);
-  auto draw = [&]() -> const Texture2D& {
+  auto draw = [&] {
     Painter paint(target);
     paint.Draw(PixelQuad(0, 0, 3, 3, picture));
-    return target->ReadBack();
   };
-  ASSERT_TRUE(PixelsMatch(draw(), [](int, int) { return Red(); }));
+  draw();
+  ASSERT_TRUE(PixelsMatch(*target->Snapshot(), [](int, int) { return Red(); }));
   picture->SetPixel(2, 0, Blue());
-  EXPECT_TRUE(PixelsMatch(draw(), [](int, int) { return Red(); })) << "the GPU copy is stale until Apply";
+  draw();
+  EXPECT_TRUE(PixelsMatch(*target->Snapshot(), [](int, int) { return Red(); })) << "the GPU copy is stale until Apply";
   picture->Apply();  // uploads just the changed pixel
-  EXPECT_TRUE(PixelsMatch(draw(), [](int x, int y) { return x == 2 && y == 0 ? Blue() : Red(); }));
+  draw();
+  EXPECT_TRUE(PixelsMatch(*target->Snapshot(), [](int x, int y) { return x == 2 && y == 0 ? Blue() : Red(); }));
 }
 
 TEST_F(TextureTest, TexturesOutliveTheDeviceAndRenderTexturesComeBackCleared) {
   auto picture = PatternTexture(4, 4);
   auto shown = TargetShowing(picture);
-  ASSERT_TRUE(PixelsMatch(shown->ReadBack(), [&](int x, int y) { return picture->GetPixel32(x, y); }));
+  ASSERT_TRUE(PixelsMatch(*shown->Snapshot(), [&](int x, int y) { return picture->GetPixel32(x, y); }));
 
   GraphicsDevice::Close();
   ASSERT_TRUE(GraphicsDevice::Open({WindowMode::None, 64, 64, {}}));
-  EXPECT_TRUE(PixelsMatch(shown->ReadBack(), [](int, int) { return Color32(0, 0, 0, 0); }));
+  EXPECT_TRUE(PixelsMatch(*shown->Snapshot(), [](int, int) { return Color32(0, 0, 0, 0); }));
   auto again = TargetShowing(picture);  // the picture uploads again to the new device
-  EXPECT_TRUE(PixelsMatch(again->ReadBack(), [&](int x, int y) { return picture->GetPixel32(x, y); }));
+  EXPECT_TRUE(PixelsMatch(*again->Snapshot(), [&](int x, int y) { return picture->GetPixel32(x, y); }));
 }
 
-TEST_F(TextureTest, RenderTextureReadBackRefreshesOnlyAfterADraw) {
+TEST_F(TextureTest, ACopyKeepsThePixelsOfTheMomentItWasRead) {
   auto target = RenderTexture::Create(4, 4);
   target->Clear(Color::red());
-  const Texture2D* first = &target->ReadBack();
+  std::shared_ptr<Texture2D> first = target->Snapshot();
+  target->Clear(Color::blue());
+  std::shared_ptr<Texture2D> second = target->Snapshot();
+  target->Clear(Color::green());
+  auto third = Texture2D::Create(4, 4);
+  ASSERT_TRUE(target->ReadPixels(target->pixelRect(), *third));
+  target->Clear(Color::white());
+
+  EXPECT_TRUE(PixelsMatch(*first, [](int, int) { return Red(); })) << "later draws never reach an earlier copy";
+  EXPECT_TRUE(PixelsMatch(*second, [](int, int) { return Blue(); }));
+  EXPECT_TRUE(PixelsMatch(*third, [](int, int) { return Green(); }));
+  third->Apply();
+  EXPECT_EQ(third->ChangedSince(third->version() - 1), third->pixelRect()) << "the read is recorded as a write";
+}
+
+TEST_F(TextureTest, ChangedSinceNamesTheBlockDrawnSinceAVersion) {
+  auto target = RenderTexture::Create(4, 4);
+  target->Clear(Color::red());
+  target->Snapshot();
   const uint64_t version = target->version();
-  EXPECT_EQ(first->GetPixel32(1, 1), Red());
   EXPECT_EQ(target->ChangedSince(version), RectInt());
 
   {
     Painter paint(target);
     DrawItem dot = PixelQuad(1, 2, 2, 1, nullptr);
-    dot.vertices[0].color = dot.vertices[1].color = dot.vertices[2].color = dot.vertices[3].color = Blue();
+    for (DrawVertex& v : dot.vertices) v.color = Blue();
     paint.Draw(dot);
   }
   EXPECT_NE(target->version(), version);
-  EXPECT_EQ(target->ReadBack().GetPixel32(1, 2), Blue());
   EXPECT_EQ(target->ChangedSince(version), RectInt(1, 2, 2, 1)) << "the exact block that changed";
   EXPECT_EQ(target->ChangedSince(0), target->pixelRect()) << "unknown history: everything";
+}
+
+TEST_F(TextureTest, AMirrorReadsBackOnlyWhatChanged) {
+  auto target = RenderTexture::Create(8, 8);
+  target->Clear(Color::white());
+  RenderTextureMirror mirror;
+  EXPECT_TRUE(PixelsMatch(mirror.Sync(target), [](int, int) { return White(); }));
+  EXPECT_EQ(mirror.lastRead(), target->pixelRect()) << "the first sync reads everything";
+
+  auto paintDot = [&](RectInt block, Color32 color) {
+    Painter paint(target);
+    paint.Clear(color.ToColor(), block);
+  };
+  paintDot(RectInt(5, 1, 2, 3), Red());
+  EXPECT_TRUE(
+      PixelsMatch(mirror.Sync(target), [](int x, int y) { return InBlock(x, y, 5, 1, 2, 3) ? Red() : White(); }));
+  EXPECT_EQ(mirror.lastRead(), RectInt(5, 1, 2, 3));
+  mirror.Sync(target);
+  EXPECT_EQ(mirror.lastRead(), RectInt()) << "nothing drawn, nothing read";
+
+  auto other = RenderTexture::Create(2, 2);
+  other->Clear(Color::blue());
+  EXPECT_TRUE(PixelsMatch(mirror.Sync(other), [](int, int) { return Blue(); })) << "another texture starts over";
+}
+
+TEST_F(TextureTest, RowsCopyRunsOfPixelsAndIgnoreWhatLiesOutside) {
+  for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+    SCOPED_TRACE(format == TextureFormat::RGBA32 ? "RGBA32" : "RGB24");
+    auto t = Texture2D::Create(4, 3, format);
+    t->Fill(Color32(9, 9, 9, 9));
+    t->Apply();
+    const std::vector<Color32> run{Color32(1, 2, 3, 4), Color32(5, 6, 7, 8), Color32(10, 11, 12, 13)};
+    t->WriteRow(-1, 1, run);  // the first pixel falls off the left edge
+    t->WriteRow(0, 5, run);   // no such row
+    const uint8_t alpha = format == TextureFormat::RGBA32 ? 8 : 255;
+    EXPECT_EQ(t->GetPixel32(0, 1), Color32(5, 6, 7, alpha));
+    EXPECT_EQ(t->GetPixel32(1, 1).r, 10);
+    EXPECT_EQ(t->GetPixel32(2, 1).r, 9);
+    t->Apply();
+    EXPECT_EQ(t->ChangedSince(t->version() - 1), RectInt(0, 1, 2, 1)) << "only what the row wrote";
+
+    std::vector<Color32> read(3, Color32(0, 0, 0, 0));
+    t->ReadRow(2, 1, read);  // the last entry lies past the right edge
+    EXPECT_EQ(read[0].r, 9);
+    EXPECT_EQ(read[2], Color32(0, 0, 0, 0)) << "left as it was";
+    EXPECT_EQ(t->RowBytes(2).size(), size_t(4 * t->bytesPerPixel()));
+    EXPECT_TRUE(t->RowBytes(3).empty());
+
+    t->RowBytes(0)[0] = 77;
+    t->MarkChanged(RectInt(0, 0, 1, 1));
+    t->Apply();
+    EXPECT_EQ(t->ChangedSince(t->version() - 1), RectInt(0, 0, 1, 1));
+  }
 }

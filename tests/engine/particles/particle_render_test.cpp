@@ -47,7 +47,7 @@ class ParticleRenderTest : public ::testing::Test {
     ps->Emit(params);
     return renderer;
   }
-  Color32 Pixel(int x, int y) { return target->ReadBack().GetPixel32(x, y); }
+  Color32 Pixel(int x, int y) { return target->Snapshot()->GetPixel32(x, y); }
 
   testing_support::TestWorld tw;
   std::shared_ptr<RenderTexture> target = RenderTexture::Create(kTargetSize, kTargetSize);

@@ -28,9 +28,9 @@ class DrawTest : public ::testing::Test {
     go->rectTransform()->Stretch();
     return go->template AddComponent<T>();
   }
-  const engine::Texture2D& Render() {
+  std::shared_ptr<engine::Texture2D> Render() {
     canvas->Render();
-    return target->ReadBack();
+    return target->Snapshot();
   }
 
   testing_support::TestWorld tw;

@@ -60,11 +60,11 @@ TEST_F(ImageDrawTest, FilledImagesCoverExactlyTheirFilledPart) {
     image->fillOrigin = c.origin;
     image->fillClockwise = c.clockwise;
     image->fillAmount(c.amount);
-    const Texture2D& pixels = Render();
+    auto pixels = Render();
     int wrong = 0;
     for (int y = 0; y < kSize; ++y) {
       for (int x = 0; x < kSize; ++x) {
-        if (pixels.GetPixel32(x, y) != (c.inside(x, y) ? kInk : kEmpty)) ++wrong;
+        if (pixels->GetPixel32(x, y) != (c.inside(x, y) ? kInk : kEmpty)) ++wrong;
       }
     }
     EXPECT_EQ(wrong, 0);
@@ -80,16 +80,16 @@ TEST_F(ImageDrawTest, SpriteImagesShowTheirTexelsAndCanKeepTheirAspect) {
   auto* image = FullElement<Image>("picture");
   image->sprite = Sprite::Create(picture);
 
-  const Texture2D& stretched = Render();
-  EXPECT_EQ(stretched.GetPixel32(3, 30), Color32(255, 0, 0, 255));
-  EXPECT_EQ(stretched.GetPixel32(28, 1), Color32(0, 0, 255, 255));
+  auto stretched = Render();
+  EXPECT_EQ(stretched->GetPixel32(3, 30), Color32(255, 0, 0, 255));
+  EXPECT_EQ(stretched->GetPixel32(28, 1), Color32(0, 0, 255, 255));
 
   image->preserveAspect = true;  // 2:1 in a square: 32 x 16, centred
-  const Texture2D& kept = Render();
-  EXPECT_EQ(kept.GetPixel32(3, 7), kEmpty);
-  EXPECT_EQ(kept.GetPixel32(3, 8), Color32(255, 0, 0, 255));
-  EXPECT_EQ(kept.GetPixel32(28, 23), Color32(0, 0, 255, 255));
-  EXPECT_EQ(kept.GetPixel32(28, 24), kEmpty);
+  auto kept = Render();
+  EXPECT_EQ(kept->GetPixel32(3, 7), kEmpty);
+  EXPECT_EQ(kept->GetPixel32(3, 8), Color32(255, 0, 0, 255));
+  EXPECT_EQ(kept->GetPixel32(28, 23), Color32(0, 0, 255, 255));
+  EXPECT_EQ(kept->GetPixel32(28, 24), kEmpty);
 }
 
 TEST_F(ImageDrawTest, LaterSiblingsDrawOverEarlierOnes) {
@@ -100,9 +100,9 @@ TEST_F(ImageDrawTest, LaterSiblingsDrawOverEarlierOnes) {
   front->color = Color::green();
   front->type = ImageType::Filled;
   front->fillAmount(0.5f);
-  const Texture2D& pixels = Render();
-  EXPECT_EQ(pixels.GetPixel32(4, 4), Color32(0, 255, 0, 255));
-  EXPECT_EQ(pixels.GetPixel32(28, 4), Color32(0, 0, 255, 255));
+  auto pixels = Render();
+  EXPECT_EQ(pixels->GetPixel32(4, 4), Color32(0, 255, 0, 255));
+  EXPECT_EQ(pixels->GetPixel32(28, 4), Color32(0, 0, 255, 255));
 }
 
 TEST(ScreenCanvasDraw, CanvasesDrawOverTheScreenCamerasEachFrame) {

@@ -49,8 +49,8 @@ class TextTest : public ui_test::DrawTest {
 
 TEST_F(TextTest, ADebianFontIsFoundAndTheTextDrawsInItsColour) {
   ASSERT_FALSE(Text::FindDefaultFont().empty()) << "install fonts-quicksand or fonts-dejavu-core";
-  const Texture2D& pixels = Render();
-  InkBox ink = FindInk(pixels);
+  auto pixels = Render();
+  InkBox ink = FindInk(*pixels);
   EXPECT_GT(ink.count, 100);
   // Upper left by default: the ink starts near the left edge, in the top half.
   EXPECT_LT(ink.x0, 8);
@@ -59,7 +59,7 @@ TEST_F(TextTest, ADebianFontIsFoundAndTheTextDrawsInItsColour) {
   bool solidRed = false;
   for (int y = ink.y0; y <= ink.y1 && !solidRed; ++y) {
     for (int x = ink.x0; x <= ink.x1; ++x) {
-      if (pixels.GetPixel32(x, y) == Color32(255, 0, 0, 255)) solidRed = true;
+      if (pixels->GetPixel32(x, y) == Color32(255, 0, 0, 255)) solidRed = true;
     }
   }
   EXPECT_TRUE(solidRed);
@@ -67,11 +67,11 @@ TEST_F(TextTest, ADebianFontIsFoundAndTheTextDrawsInItsColour) {
 
 TEST_F(TextTest, AlignmentPlacesTheBlockInTheRect) {
   label->alignment = TextAnchor::MiddleCenter;
-  InkBox centred = FindInk(Render());
+  InkBox centred = FindInk(*Render());
   EXPECT_NEAR(centred.center().x, kWidth / 2.0f, 4.0f);
   EXPECT_NEAR(centred.center().y, kHeight / 2.0f, 8.0f);
   label->alignment = TextAnchor::LowerRight;
-  InkBox lowerRight = FindInk(Render());
+  InkBox lowerRight = FindInk(*Render());
   EXPECT_GT(lowerRight.x1, kWidth - 8);
   EXPECT_LT(lowerRight.y0, kHeight / 2);
 }
@@ -81,10 +81,10 @@ TEST_F(TextTest, TheRasterIsCachedUntilTextSizeOrColourChange) {
   Render();
   EXPECT_EQ(label->rasterCount(), 1);
   label->CrossFadeColor(Color(0.5f, 0.5f, 0.5f, 1.0f));  // a pressed tint modulates, no new raster
-  const Texture2D& tinted = Render();
+  auto tinted = Render();
   EXPECT_EQ(label->rasterCount(), 1);
   int brightest = 0;
-  for (const Color32& c : tinted.GetPixels32()) brightest = std::max<int>(brightest, c.r);
+  for (const Color32& c : tinted->GetPixels32()) brightest = std::max<int>(brightest, c.r);
   EXPECT_NEAR(brightest, 128, 1);
   label->text = "World";
   Render();
@@ -102,7 +102,7 @@ TEST_F(TextTest, BestFitShrinksALongTextIntoItsRect) {
   label->resizeTextForBestFit = true;
   label->resizeTextMinSize = 6;
   label->resizeTextMaxSize = 60;
-  InkBox ink = FindInk(Render());
+  InkBox ink = FindInk(*Render());
   EXPECT_LT(label->renderedFontSize(), 60);
   EXPECT_GE(label->renderedFontSize(), 6);
   ASSERT_TRUE(label->renderedTexture());
@@ -113,7 +113,7 @@ TEST_F(TextTest, BestFitShrinksALongTextIntoItsRect) {
 
 TEST_F(TextTest, AMissingFontIsOneErrorAndDrawsNothing) {
   label->fontPath = "/nonexistent/fonts/Missing.ttf";
-  InkBox ink = FindInk(Render());
+  InkBox ink = FindInk(*Render());
   label->text = "Another";  // a new raster meets the same fault: not logged again
   Render();
   EXPECT_EQ(ink.count, 0);
@@ -126,7 +126,7 @@ TEST_F(TextTest, AMissingFontIsOneErrorAndDrawsNothing) {
 
 TEST_F(TextTest, EmptyTextDrawsNothing) {
   label->text.clear();
-  EXPECT_EQ(FindInk(Render()).count, 0);
+  EXPECT_EQ(FindInk(*Render()).count, 0);
 }
 
 }  // namespace

@@ -117,8 +117,9 @@ TEST_F(GameManagerTest, ClosingTheResultWindowRaisesTheLevelAndPlaysTheNextLevel
   world.Step();
   s.menu->Hide();  // the player tapped the menu away
   s.WinLevel();
-  EXPECT_TRUE(s.Shown(s.result));
   EXPECT_FALSE(GameManager::playing);
+  world.Step(2);  // once no interstitial is pending, a frame later
+  EXPECT_TRUE(s.Shown(s.result));
   EXPECT_EQ(PlayerStatistics::Level(), 0) << "raised only when the result window closes";
 
   s.CloseResult();
@@ -128,6 +129,7 @@ TEST_F(GameManagerTest, ClosingTheResultWindowRaisesTheLevelAndPlaysTheNextLevel
   EXPECT_TRUE(s.Shown(s.gameplay)) << "hidden, then shown again for the next level";
   EXPECT_TRUE(s.Shown(s.menu));
   s.WinLevel();
+  world.Step(2);
   EXPECT_TRUE(s.Shown(s.result)) << "the next level is being played";
 }
 

@@ -28,7 +28,9 @@ class SceneControllerTest : public ::testing::Test {
   // One level ends and the player closes its result window: the next level begins.
   void FinishLevel(const Spine& s) {
     s.WinLevel();
+    world.Step(2);  // the result window opens once no interstitial is pending, a frame later
     s.CloseResult();
+    world.Step();  // the next level starts from the level runner's routine
   }
 
   testing_support::TestWorld world;

@@ -30,10 +30,10 @@ TEST_F(LevelCustomerTest, EachLevelSeatsItsCustomerWhoLeavesWhenTheLevelEnds) {
 
   s.menu->Hide();
   s.WinLevel();
-  world.Step();
+  world.Step(2);
   EXPECT_FALSE(first) << "the customer leaves with the level";
   s.CloseResult();  // the next level starts with a new customer
-  world.Step(2);
+  world.Step(3);
   EXPECT_EQ(PlayerStatistics::Level(), 1);
   EXPECT_EQ(engine::FindObjectsOfType<Character>().size(), 1u);
 }

@@ -180,12 +180,12 @@ TEST_F(CharacterTest, TheCoreCameraDrawsOnlyTheTrailIntoTheCutMaskOverTheHairRec
   OneParticle(layers::kTrail, centre, engine::Color::blue());
   OneParticle(layers::kDefault, centre + glm::vec3(1.0f, 0.0f, 0.0f), engine::Color::red());
   core->Render();
-  const engine::Texture2D& picture = mask->ReadBack();
-  const int middle = picture.width() / 2;
-  const int offRight = middle + static_cast<int>(picture.width() / character_template::CharacterLayout::kHairSize);
-  EXPECT_EQ(picture.GetPixel32(middle, middle), engine::Color32(0, 0, 255, 255));
-  EXPECT_EQ(picture.GetPixel32(offRight, middle), engine::Color32::white()) << "a particle off the trail layer";
-  EXPECT_EQ(picture.GetPixel32(0, 0), engine::Color32::white());
+  std::shared_ptr<engine::Texture2D> picture = mask->Snapshot();
+  const int middle = picture->width() / 2;
+  const int offRight = middle + static_cast<int>(picture->width() / character_template::CharacterLayout::kHairSize);
+  EXPECT_EQ(picture->GetPixel32(middle, middle), engine::Color32(0, 0, 255, 255));
+  EXPECT_EQ(picture->GetPixel32(offRight, middle), engine::Color32::white()) << "a particle off the trail layer";
+  EXPECT_EQ(picture->GetPixel32(0, 0), engine::Color32::white());
 }
 
 struct AccessoryCase {

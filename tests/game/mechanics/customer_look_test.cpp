@@ -85,10 +85,10 @@ class CustomerLookTest : public ::testing::TestWithParam<const char*> {
     world.StepSeconds(kSettleSeconds);
 
     camera->Render();
-    auto picture = camera->targetTexture()->ReadBack().Clone();
+    auto picture = camera->targetTexture()->Snapshot();
     character->hairRenderer->enabled(false);
     camera->Render();
-    auto withoutHair = camera->targetTexture()->ReadBack().Clone();
+    auto withoutHair = camera->targetTexture()->Snapshot();
     character->hairRenderer->enabled(true);
     return {picture, withoutHair, camera, character};
   }

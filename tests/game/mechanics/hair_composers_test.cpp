@@ -228,6 +228,7 @@ TEST_F(HairComposersTest, OnlyTheHairUnderTheChangedMaskIsComposed) {
     }
     Composed(*material);
     EXPECT_EQ(composed->GetPixel32(0, 0), spoilt) << "texels outside the changed block are left alone";
+    EXPECT_EQ(composed->ChangedSince(composed->version() - 1), c.affected) << "and only that block is uploaded";
     EXPECT_TRUE(TexelsAre(*composed, [&](int x, int y) {
       if (x == 0 && y == 0) return spoilt;
       return c.affected.Contains(x, y) ? kClear : hair->GetPixel32(x, y);

@@ -1,0 +1,227 @@
+// Whole frames of the game as the program runs them headless at 540 x 960 on one core: the
+// simulation, every camera, the interface and presentation. Each scenario starts the program's
+// runtime afresh, brings the game to a state, then times frames one by one and prints the median
+// (p50) and the 99th percentile (p99).
+//
+// Scenarios are listed in Scenarios(); a new one is a name, a way to reach its state and what to
+// do before each timed frame. Not built yet, and so not measured: the level while a real tool
+// cuts (tools come later; here a stand-in trail is drawn into the cut mask every frame) and the
+// result window.
+#include <sched.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/core/input.h"
+#include "engine/core/world.h"
+#include "engine/graphics/camera.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
+#include "engine/platform/runtime.h"
+#include "game/game_setup.h"
+#include "game/mechanics/character.h"
+#include "game/scenes/character_template.h"
+#include "game/scenes/layers.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kWarmUpFrames = 90;
+constexpr int kTimedFrames = 600;
+constexpr double kPercentMedian = 50.0;
+constexpr double kPercentTail = 99.0;
+
+struct Scenario {
+  std::string name;
+  // Brings the freshly started game to the state to time (frames may be run).
+  std::function<bool(engine::Runtime&)> reach;
+  // Before each timed frame.
+  std::function<void(engine::Runtime&, int frame)> beforeFrame;
+};
+
+void RunFrames(engine::Runtime& runtime, int frames) {
+  for (int i = 0; i < frames; ++i) runtime.RunFrame();
+}
+
+// --- the level with the customer seated and a stroke cutting
+
+// Stands in for the trail of a cutting tool: one more disc on the trail layer every frame,
+// zigzagging over the hair, and the customer's core camera drawing them into the cut mask.
+struct StandInTrail {
+  static constexpr float kDiscSize = 0.35f;
+  static constexpr float kSweep = 2.2f;       // world units either side of the hair's centre
+  static constexpr float kSweepRate = 0.15f;  // radians of the zigzag per frame
+  static constexpr float kDescent = 0.004f;   // world units down per frame
+  static constexpr float kToolSide = -5.0f;   // in front of the head, where the tool works
+  static constexpr int kMaxDiscs = 4000;
+
+  engine::Ref<engine::ParticleSystem> particles;
+  engine::Ref<Character> character;
+  glm::vec3 hairCentre{0.0f};
+
+  bool Attach() {
+    Character* found = engine::FindObjectOfType<Character>();
+    if (!found || !found->CoreCamera()) return false;
+    character = found;
+    hairCentre = found->transform()->TransformPoint(character_template::CharacterLayout::HairCentre());
+    auto* object = engine::GameObject::Create("StandInTrail");
+    object->layer(layers::kTrail);
+    auto* system = object->AddComponent<engine::ParticleSystem>();
+    system->main.playOnAwake = false;
+    system->main.maxParticles = kMaxDiscs;
+    system->emission.enabled = false;
+    object->AddComponent<engine::ParticleSystemRenderer>()->renderShape = engine::ParticleRenderShape::Disc;
+    particles = system;
+    return true;
+  }
+
+  void Step(int frame) {
+    if (!particles || !character) return;
+    engine::ParticleSystem::EmitParams params;
+    const float t = static_cast<float>(frame);
+    params.position = hairCentre + glm::vec3(kSweep * std::sin(t * kSweepRate), 1.5f - kDescent * t, kToolSide);
+    params.velocity = glm::vec3(0.0f);
+    params.startSize = kDiscSize;
+    params.startLifetime = 1000.0f;
+    params.startColor = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
+    particles->Emit(params);
+    character->CoreCamera()->Render();
+  }
+};
+
+StandInTrail& Trail() {
+  static StandInTrail trail;
+  return trail;
+}
+
+bool ReachCuttingLevel(engine::Runtime& runtime) {
+  // Tap the menu away and let the level seat its customer.
+  auto input = std::make_shared<engine::ScriptedInput>();
+  runtime.world().SetInputSource(input);
+  RunFrames(runtime, kWarmUpFrames);
+  input->Press({kWidth * 0.5f, kHeight * 0.5f});
+  input->Release();
+  for (int i = 0; i < kWarmUpFrames; ++i) input->Idle();
+  RunFrames(runtime, kWarmUpFrames + 2);
+  Trail() = {};
+  return Trail().Attach();
+}
+
+// The customer reacting while the stroke cuts: a new face every so often, so the head moves
+// (and its cached picture is drawn anew) for part of the frames.
+void CutWithFaces(engine::Runtime&, int frame) {
+  constexpr int kFramesPerFace = 45;
+  constexpr CharacterFaceAnimationType kFaces[] = {CharacterFaceAnimationType::Angry, CharacterFaceAnimationType::Good,
+                                                   CharacterFaceAnimationType::Idle};
+  if (frame % kFramesPerFace == 0 && Trail().character)
+    Trail().character->PlayFaceAnimation(kFaces[(frame / kFramesPerFace) % std::size(kFaces)]);
+  Trail().Step(frame);
+}
+
+std::vector<Scenario> Scenarios() {
+  return {
+      {"start menu", [](engine::Runtime& rt) { return RunFrames(rt, kWarmUpFrames), true; }, nullptr},
+      {"level, stroke cutting", ReachCuttingLevel, [](engine::Runtime&, int frame) { Trail().Step(frame); }},
+      {"level, cutting, faces", ReachCuttingLevel, CutWithFaces},
+  };
+}
+
+// --- timing
+
+double Percentile(std::vector<double> sorted, double percent) {
+  std::sort(sorted.begin(), sorted.end());
+  const auto index = static_cast<size_t>(std::ceil(percent / 100.0 * static_cast<double>(sorted.size()))) - 1;
+  return sorted[std::min(index, sorted.size() - 1)];
+}
+
+struct Timing {
+  double p50 = 0, p99 = 0, mean = 0;
+};
+
+bool Measure(const Scenario& scenario, const std::filesystem::path& scratch, const std::string& shots, Timing& out) {
+  engine::RuntimeOptions options;
+  options.headless = true;
+  options.width = kWidth;
+  options.height = kHeight;
+  options.dataFolder = (scratch / scenario.name).string();
+  options.assetsFolder = BARBER_ASSETS_DIR;
+  std::filesystem::remove_all(options.dataFolder);
+  auto started = engine::Runtime::Start(options);
+  if (!started) {
+    std::fprintf(stderr, "frame_bench: %s: %s\n", scenario.name.c_str(), started.error().c_str());
+    return false;
+  }
+  engine::Runtime& runtime = *started.value();
+  game::StartGame();
+  if (!scenario.reach(runtime)) {
+    std::fprintf(stderr, "frame_bench: %s: the state was not reached\n", scenario.name.c_str());
+    return false;
+  }
+  std::vector<double> milliseconds;
+  milliseconds.reserve(kTimedFrames);
+  for (int frame = 0; frame < kTimedFrames; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    if (scenario.beforeFrame) scenario.beforeFrame(runtime, frame);
+    runtime.RunFrame();
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  if (!shots.empty()) {
+    std::string file = scenario.name;
+    std::replace_if(
+        file.begin(), file.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    if (auto saved = runtime.SaveScreenshot(shots + "/" + file + ".png"); !saved)
+      std::fprintf(stderr, "frame_bench: %s\n", saved.error().c_str());
+  }
+  runtime.Quit();
+  out.p50 = Percentile(milliseconds, kPercentMedian);
+  out.p99 = Percentile(milliseconds, kPercentTail);
+  double sum = 0;
+  for (double ms : milliseconds) sum += ms;
+  out.mean = sum / static_cast<double>(milliseconds.size());
+  return true;
+}
+
+// One core, as a phone gives a game's main thread: the frame must not lean on others.
+void PinToOneCore() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  const int cpu = sched_getcpu();
+  CPU_SET(cpu < 0 ? 0 : cpu, &set);
+  sched_setaffinity(0, sizeof(set), &set);
+}
+
+}  // namespace
+
+// Usage: frame_bench [--screenshots DIR] (the last frame of each scenario, to see what was timed)
+int main(int argc, char** argv) {
+  std::string shots;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--screenshots") shots = argv[i + 1];
+  PinToOneCore();
+  engine::Log::ResetSinks(false);  // quiet: the game's log lines are not what is measured
+  game::RegisterGame();
+  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "barber_frame_bench";
+  std::printf("frame_bench: %d x %d headless, one core, %d frames per scenario\n", kWidth, kHeight, kTimedFrames);
+  std::printf("%-28s %8s %8s %8s\n", "scenario", "p50 ms", "p99 ms", "mean ms");
+  int failures = 0;
+  for (const Scenario& scenario : Scenarios()) {
+    Timing t;
+    if (!Measure(scenario, scratch, shots, t)) {
+      ++failures;
+      continue;
+    }
+    std::printf("%-28s %8.2f %8.2f %8.2f\n", scenario.name.c_str(), t.p50, t.p99, t.mean);
+  }
+  std::printf("%-28s %8s\n", "result window", "(not built yet)");
+  std::filesystem::remove_all(scratch);
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,157 @@
+// End to end: the real program, headless, driven only by scripted pointer input through its real
+// input path (--input-script), plays level after level from a fresh data folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "engine/json/json.h"
+#include "engine/store/store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
+
+// Where the player presses, as fractions of the window from its top left. The interface is laid
+// out on a 1080 x 1920 canvas around its centre (game/scenes/gameplay_windows.cpp, meta_scene.cpp).
+constexpr const char* kScene = "0.5 0.45";         // the customer: no control there
+constexpr const char* kStageButton = "0.5 0.906";  // next stage, then the photo (canvas y -780)
+constexpr const char* kContinue = "0.5 0.656";     // the result window's button (canvas y -300)
+constexpr const char* kPlay = "0.5 0.76";          // the barbershop's play button (canvas y -500)
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+ProgramRun RunProgram(const std::string& arguments) {
+  ProgramRun r;
+  FILE* pipe = popen((kProgram + " " + arguments + " 2>&1").c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buffer{};
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int Count(const std::string& text, const std::string& fragment) {
+  int count = 0;
+  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+  return count;
+}
+
+class LevelLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("barber-loop-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root);
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  // A copy of the shipped assets to change.
+  fs::path CopyOfTheAssets() {
+    const fs::path assets = root / "assets";
+    fs::copy(BARBER_ASSETS_DIR, assets, fs::copy_options::recursive);
+    return assets;
+  }
+  static void EditJson(const fs::path& file, const std::function<void(engine::Json&)>& edit) {
+    engine::Json json = engine::Json::parse(std::ifstream(file));
+    edit(json);
+    std::ofstream(file) << json.dump(2);
+  }
+  fs::path Script(const std::string& lines) {
+    const fs::path file = root / "input.txt";
+    std::ofstream(file) << lines;
+    return file;
+  }
+  ProgramRun Play(const fs::path& script, int frames, const std::string& more = "") {
+    return RunProgram("--headless --frames " + std::to_string(frames) + " --input-script " + script.string() +
+                      " --data-dir " + (root / "data").string() + " " + more);
+  }
+  // The level number in the saved record.
+  int SavedLevel() {
+    auto store = engine::OpenSqliteStore((root / "data" / "store.sqlite").string());
+    if (!store) {
+      ADD_FAILURE() << store.error();
+      return -1;
+    }
+    const std::string record = store.value()->GetString("PlayerData");
+    return engine::Json::parse(record).at("level").get<int>();
+  }
+  std::string Log() { return ReadFile(root / "data" / "barber.log"); }
+
+  fs::path root;
+};
+
+TEST_F(LevelLoopTest, TheFirstLevelStartsOnATapEndsWithThePhotoAndTheNextLevelFollows) {
+  const auto script = Script(std::string("# the first level: one haircut\n") +  //
+                             "40 tap " + kScene + "\n" +                        // tap to start
+                             "+30 tap " + kStageButton + "\n" +                 // the photo
+                             "+30 tap " + kContinue + "\n");                    // the result window
+  const ProgramRun run = Play(script, 160);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string log = Log();
+  EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_0 Count_0"), std::string::npos) << log;
+  EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_1"), std::string::npos) << "the next level started";
+  EXPECT_EQ(SavedLevel(), 1);
+}
+
+TEST_F(LevelLoopTest, StagesEndWithTheNextButtonAndABonusLevelEndsOnceItsCountdownRanOut) {
+  const fs::path assets = CopyOfTheAssets();
+  // A first level of two stages, then a bonus level with a two-second countdown.
+  EditJson(assets / "LevelLists/Main.json", [](engine::Json& j) {
+    j["configs"] = {"Levels/Level_05", nullptr, "Levels/Level_01"};
+  });
+  EditJson(assets / "Bonus/HaircutBonus.json", [](engine::Json& j) { j["durationSeconds"] = 2.0; });
+  const auto script = Script(std::string() +                     //
+                             "40 tap " + kScene + "\n" +         // tap to start
+                             "+20 tap " + kStageButton + "\n" +  // next stage: the colour
+                             "+20 tap " + kStageButton + "\n" +  // the photo
+                             "+20 tap " + kContinue + "\n" +     // the bonus level: the barbershop opens
+                             "+30 tap " + kPlay + "\n" +         // back to the level
+                             "+20 tap " + kScene + "\n" +        // the countdown starts
+                             "+20 tap " + kStageButton + "\n" +  // the next customer
+                             "+150 tap " + kContinue + "\n");    // the countdown ran out long ago
+  const ProgramRun run = Play(script, 380, "--assets " + assets.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string log = Log();
+  EXPECT_EQ(Count(log, "nextStage"), 2) << log;
+  EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_0 Count_0"), std::string::npos) << log;
+  EXPECT_NE(log.find("ProgressAnalytics Start BonusLvls BonusLevel_1\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("BonusLvls level_1 Score_"), std::string::npos) << "the bonus level ended";
+  EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_2"), std::string::npos) << "and the next one began";
+  EXPECT_EQ(SavedLevel(), 2);
+}
+
+TEST_F(LevelLoopTest, AFaultyInputScriptIsRefusedWithItsFileAndLine) {
+  const auto script = Script("40 tap 0.5 0.5\n50 poke 0.5 0.5\n");
+  const ProgramRun run = Play(script, 10);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find(script.string() + ":2: unknown action \"poke\""), std::string::npos) << run.output;
+  const ProgramRun backwards = Play(Script("40 tap 0.5 0.5\n30 tap 0.5 0.5\n"), 10);
+  EXPECT_EQ(backwards.exitCode, 2);
+  EXPECT_NE(backwards.output.find(":2: frame 30 comes before"), std::string::npos) << backwards.output;
+  const ProgramRun outside = Play(Script("40 tap 1.5 0.5\n"), 10);
+  EXPECT_EQ(outside.exitCode, 2);
+}
+
+}  // namespace

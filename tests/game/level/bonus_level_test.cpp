@@ -1,0 +1,133 @@
+// A bonus level in the real gameplay scene: the barbershop first, the countdown from the first
+// tap after it, customer after customer, then the vacuum stage or straight to the end.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/config/player_statistics.h"
+#include "game/framework/game_manager.h"
+#include "game/framework/scene_controller.h"
+#include "game/mechanics/destroy_after_fall.h"
+#include "game/mechanics/evaluate.h"
+#include "game/mechanics/hair_scrap_spawner.h"
+#include "tests/game/level/gameplay_fixture.h"
+
+namespace {
+
+using level_test::GameplayTest;
+using level_test::kOneHaircut;
+using level_test::kOnTheScene;
+using level_test::kShippedBonus;
+
+constexpr float kCountdown = 3.0f;
+
+class BonusLevelTest : public GameplayTest {
+ protected:
+  BonusLevelTest() {
+    UseLevels({kOneHaircut, kShippedBonus});
+    UseBonusSeconds(kCountdown);
+  }
+  // Level number 1: a haircut bonus level (displayed 2), with the barbershop open over it.
+  void StartBonus() {
+    Level::BonusLvlStart.Add(engine::EventKey{this, "bonus"}, [this] { ++bonusStarts; });
+    StartAt(1);
+  }
+  bool CountdownRunning() const {
+    const auto& timer = level().levelControllers->bonusLevelController->levelTimer;
+    return timer && timer->running();
+  }
+  int bonusStarts = 0;
+};
+
+TEST_F(BonusLevelTest, TheCountdownWaitsForTheBarbershopToCloseAndThenForTheFirstTap) {
+  StartBonus();
+  EXPECT_EQ(bonusStarts, 1);
+  EXPECT_TRUE(level().IsBonusLevel());
+  EXPECT_TRUE(LevelResultData::isBonusLvl);
+  EXPECT_TRUE(engine::GameObject::Find("BonusScenery")) << "the bonus scenery is on";
+  EXPECT_EQ(level().moneyOnStake, data.gameSettings.AB_BonusLvls[0]->Money.moneyForRound);
+  ASSERT_TRUE(SceneController::metaOpen);
+
+  Tap(kOnTheScene);  // a touch in the barbershop
+  world.Step(10);
+  EXPECT_FALSE(CountdownRunning()) << "not while the barbershop is open";
+  LeaveBarbershop();
+  world.Step(10);
+  EXPECT_FALSE(CountdownRunning()) << "not before the first tap";
+  EXPECT_EQ(window().bonusTimeLeftText->text, "3") << "the whole countdown until it starts";
+
+  Tap(kOnTheScene);
+  EXPECT_TRUE(CountdownRunning());
+  world.StepSeconds(0.2f);
+  EXPECT_EQ(window().bonusTimeLeftText->text, "2") << "whole seconds left, truncated";
+  EXPECT_TRUE(world.NoErrors());
+}
+
+TEST_F(BonusLevelTest, WhenTheBarbershopDoesNotOpenTheFirstTapStartsTheCountdown) {
+  SceneController::canLoadMeta = false;  // as when a level starts again before the last one ended
+  StartBonus();
+  ASSERT_FALSE(SceneController::metaOpen);
+  world.Step(10);
+  EXPECT_FALSE(CountdownRunning());
+  Tap(kOnTheScene);
+  EXPECT_TRUE(CountdownRunning());
+}
+
+TEST_F(BonusLevelTest, TheNextStageButtonSeatsCustomerAfterCustomerUntilTheTimeIsUp) {
+  StartBonus();
+  const engine::Gradient scrapColourBefore = HairScrapSpawner::_curColor;
+  EXPECT_TRUE(scrapColourBefore.colorKeys.empty())
+      << "the first customer is seated while the barbershop opens: the scrap colour stays";
+  LeaveBarbershop();
+  Tap(kOnTheScene);
+  ASSERT_TRUE(StepUntil([this] { return Shown(window()._nextButton); }));
+
+  engine::Ref<Character> first(customer());
+  Evaluate::score = 0.5f;
+  ASSERT_TRUE(Press(window()._nextButton));
+  EXPECT_FALSE(first);
+  ASSERT_NE(customer(), nullptr);
+  EXPECT_EQ(stage(), WorkType::Haircut) << "the stage does not move";
+  EXPECT_EQ(level().charactersCompletedCount, 2);
+  EXPECT_EQ(Evaluate::score, 0.0f) << "the score starts afresh for the new customer";
+  EXPECT_FALSE(HairScrapSpawner::_curColor.colorKeys.empty()) << "later customers set the scrap colour";
+  ASSERT_TRUE(StepUntil([this] { return Shown(window()._nextButton); })) << "again for the next customer";
+}
+
+TEST_F(BonusLevelTest, WithoutFallenScrapsTheEndOfTheCountdownEndsTheLevelWithTheBonusStars) {
+  StartBonus();
+  LeaveBarbershop();
+  Tap(kOnTheScene);
+  Evaluate::score = 0.32f;  // one star on a bonus level, none on a regular one
+  ASSERT_TRUE(StepUntil([this] { return Shown(result()); }, kCountdown + 1.0f));
+  EXPECT_EQ(customer(), nullptr) << "the vacuum stage removed the customer";
+  EXPECT_EQ(PlayerStatistics::TotalStars(), 1);
+  EXPECT_EQ(LevelResultData::MoneyAtStake, data.gameSettings.AB_BonusLvls[0]->Money.moneyForRound);
+  EXPECT_EQ(LogCount("ProgressAnalytics Start BonusLvls BonusLevel_1 Count_0"), 1);
+  EXPECT_FALSE(engine::GameObject::Find("BonusScenery")) << "the bonus scenery goes with the level";
+
+  ASSERT_TRUE(Press(result()._continueButton));
+  EXPECT_EQ(PlayerStatistics::Level(), 2);
+  EXPECT_TRUE(world.NoErrors());
+}
+
+TEST_F(BonusLevelTest, WithFallenScrapsTheVacuumStageRunsUntilItIsEndedAndTheButtonNoLongerSeatsCustomers) {
+  StartBonus();
+  LeaveBarbershop();
+  engine::GameObject::Create("Scrap")->AddComponent<DestroyAfterFall>();
+  Tap(kOnTheScene);
+  ASSERT_TRUE(StepUntil([this] { return stage() == WorkType::Vacuum; }, kCountdown + 1.0f));
+  world.Step(30);
+  EXPECT_EQ(customer(), nullptr);
+  EXPECT_FALSE(Shown(result())) << "the scraps are still to be vacuumed";
+  EXPECT_FALSE(Shown(window()._nextButton));
+  EXPECT_TRUE(level().IsBonusLevelHairStageFinish);
+
+  level().WorkSequenceLevelController_EndWork();  // the next-stage button, were it pressed
+  EXPECT_EQ(customer(), nullptr) << "no new customer after the countdown";
+  level().MarkWorkEnded();  // the vacuum counter: every scrap collected
+  ASSERT_TRUE(StepUntil([this] { return Shown(result()); }));
+  EXPECT_TRUE(world.NoErrors());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "tests/game/level/gameplay_fixture.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "game/config/player_statistics.h"
+#include "game/framework/game_manager.h"
+#include "game/framework/scene_controller.h"
+#include "game/framework/ui_controller.h"
+#include "game/game_setup.h"
+#include "game/scenes/game_scenes.h"
+
+namespace level_test {
+
+using QUELM::UI::WindowData;
+
+GameplayTest::GameplayTest() {
+  game::RegisterGame();
+  auto loaded = GameData::Load();
+  if (!loaded) ADD_FAILURE() << loaded.error();
+  if (loaded) data = std::move(loaded.value());
+}
+
+void GameplayTest::UseLevels(const std::vector<int>& shippedEntries) {
+  const Levels& shipped = data.gameSettings.levels();
+  std::vector<Levels::Entry> entries;
+  for (int index : shippedEntries) entries.push_back(shipped.GetLevelSettings(index));
+  data.gameSettings.AB_levels = {Levels(std::move(entries))};
+}
+
+void GameplayTest::UseBonusSeconds(float seconds) {
+  for (auto& bonus : data.gameSettings.AB_BonusLvls) bonus->durationSeconds = seconds;
+}
+
+void GameplayTest::StartAt(int levelNumber) {
+  GameData::Use(data);
+  PlayerStatistics::Level(levelNumber);
+  engine::SceneManager::LoadScene(scenes::kGameplaySceneName);
+  ASSERT_TRUE(StepUntil([this] { return customer() != nullptr; })) << "the level never seated its customer";
+}
+
+Level& GameplayTest::level() const { return *GameManager::Instance()->GetLevel(); }
+
+template <class W>
+static W& WindowOf(WindowData::Type type) {
+  return *dynamic_cast<W*>(GameManager::Instance()->UIController()->GetWindow(type));
+}
+
+GameplayUI& GameplayTest::window() const { return WindowOf<GameplayUI>(WindowData::Type::Ingame); }
+MenuUI& GameplayTest::menu() const { return WindowOf<MenuUI>(WindowData::Type::MainMenu); }
+ResultUI& GameplayTest::result() const { return WindowOf<ResultUI>(WindowData::Type::Result); }
+Character* GameplayTest::customer() const {
+  Level* current = GameManager::Instance() ? GameManager::Instance()->GetLevel() : nullptr;
+  return current ? current->character.get() : nullptr;
+}
+WorkType GameplayTest::stage() const {
+  return level().levelControllers->workSequenceLevelController->GetCurrentWorkType();
+}
+
+bool GameplayTest::Shown(const QUELM::UI::UIWindow& w) const {
+  return w.data.state == WindowData::State::Enable && w.gameObject()->activeInHierarchy();
+}
+bool GameplayTest::Shown(const engine::Ref<engine::Button>& button) const {
+  return button && button->gameObject()->activeInHierarchy();
+}
+
+void GameplayTest::Tap(glm::vec2 at) {
+  world.input().Press(at);
+  world.input().Release();
+  world.Step(2);
+}
+
+bool GameplayTest::Press(const engine::Ref<engine::Button>& button) {
+  const bool clicked = button && button->Click();
+  world.Step(2);
+  return clicked;
+}
+
+void GameplayTest::LeaveBarbershop() {
+  ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("PlayButton") != nullptr; })) << "no barbershop";
+  engine::Ref<engine::Button> play(engine::GameObject::Find("PlayButton")->GetComponent<engine::Button>());
+  ASSERT_TRUE(Press(play));
+  ASSERT_FALSE(SceneController::metaOpen);
+}
+
+int GameplayTest::LogCount(std::string_view fragment) {
+  int count = 0;
+  for (const auto& line : world.log().lines()) count += line.text.find(fragment) != std::string::npos;
+  return count;
+}
+
+bool GameplayTest::StepUntil(const std::function<bool()>& done, float seconds) {
+  const double until = world.world().time() + seconds;
+  while (!done()) {
+    if (world.world().time() > until) return false;
+    world.Step();
+  }
+  return true;
+}
+
+}  // namespace level_test

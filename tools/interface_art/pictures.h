@@ -1,0 +1,19 @@
+#pragma once
+// The interface art the game's scenes show, painted by code (painter.h): the backgrounds behind
+// the customer, the level strip's markers and badges, the buttons and their icons, the bonus
+// banner and scenery, and the stand-in tools' pictures. Resource paths are under assets/.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/texture2d.h"
+
+struct ArtPicture {
+  std::string resourcePath;  // without ".png"
+  std::shared_ptr<engine::Texture2D> picture;
+};
+
+// Every picture, painted afresh.
+std::vector<ArtPicture> PaintInterfaceArt();
+// Pictures whose committed file under `assetsFolder` is missing or differs from `fresh`.
+std::vector<std::string> StaleArt(const std::vector<ArtPicture>& fresh, const std::string& assetsFolder);
