@@ -146,6 +146,11 @@ int main(int argc, char** argv) {
     ShowError(parsed.error);
     return 2;
   }
+  if (!parsed.options.inputScript.empty()) {
+    // Its file would have to be in the page's package.
+    ShowError("--input-script is for the desktop program; the page has no files of its own to read");
+    return 2;
+  }
   WebProgram& p = Program();
   p.options = parsed.options;
   if (p.options.assetsFolder.empty()) p.options.assetsFolder = kAssetsFolder;
