@@ -42,14 +42,23 @@ WebProgram& Program() {
   return program;
 }
 
+// What the page hears of the program (see app/web/index.html). The bodies are JavaScript.
+// clang-format off
+EM_JS(void, PageShowError, (const char* message), {
+  if (Module.barberShowError) Module.barberShowError(UTF8ToString(message));
+});
+EM_JS(void, PageStarted, (), {
+  if (Module.barberStarted) Module.barberStarted();
+});
+EM_JS(void, PageStopped, (int failed), {
+  if (Module.barberStopped) Module.barberStopped(failed);
+});
+// clang-format on
+
 // Tells the page the game could not start; it shows the message instead of the canvas.
 void ShowError(const std::string& message) {
   std::fprintf(stderr, "barber: %s\n", message.c_str());
-  EM_ASM(
-      {
-        if (Module.barberShowError) Module.barberShowError(UTF8ToString($0));
-      },
-      message.c_str());
+  PageShowError(message.c_str());
 }
 
 bool Start(WebProgram& p) {
@@ -78,9 +87,7 @@ bool Start(WebProgram& p) {
   } else {
     game::StartGame();
   }
-  EM_ASM({
-    if (Module.barberStarted) Module.barberStarted();
-  });
+  PageStarted();
   return true;
 }
 
@@ -111,11 +118,7 @@ void Finish() {
   if (p.runtime) p.runtime->Quit();
   p.runtime.reset();
   engine::PersistentFolder::Sync();
-  EM_ASM(
-      {
-        if (Module.barberStopped) Module.barberStopped($0);
-      },
-      p.failed ? 1 : 0);
+  PageStopped(p.failed ? 1 : 0);
 }
 
 }  // namespace

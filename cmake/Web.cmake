@@ -10,6 +10,9 @@ set(BARBER_BENCH OFF CACHE BOOL "" FORCE)
 
 # The code throws and catches (JSON errors); emscripten's default would abort at the throw.
 add_compile_options(-fexceptions)
+# Coroutines come from <experimental/coroutine> here (engine/core/coroutine.h); clang warns at every
+# co_await that this will go with LLVM 15, which this toolchain is not.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 # SDL's audio code calls library functions of emscripten's that nothing else pulls in; their names
 # start with '$', which the build tools would expand, so they are read from a file.
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1

@@ -15,7 +15,7 @@ namespace {
 // clang-format off
 EM_JS(void, MountIndexedDb, (const char* folder), {
   var data = Module.barberData = {
-    folder: UTF8ToString(folder), loaded: false, error: '', copying: false, again: false, copies: 0, failures: 0
+    folder: UTF8ToString(folder), loaded: false, error: "", copying: false, again: false, copies: 0, failures: 0
   };
   data.sync = function() {
     if (!data.loaded || data.error) return;
@@ -56,7 +56,7 @@ EM_JS(int, IndexedDbLoaded, (), { return Module.barberData && Module.barberData.
 
 // Writes the message into `out` (cut at `size` bytes); returns its full length.
 EM_JS(int, IndexedDbLoadError, (char* out, int size), {
-  var text = Module.barberData ? Module.barberData.error : '';
+  var text = Module.barberData ? Module.barberData.error : "";
   stringToUTF8(text, out, size);
   return lengthBytesUTF8(text);
 });

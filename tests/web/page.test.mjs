@@ -99,9 +99,18 @@ describe('the game in a browser', () => {
   test('starts, and the autoplay player plays the first level', async () => {
     const size = `width=${width}&height=${height}`;
     const { page, log } = await openGame(`autoplay&frames=${autoplayFrames}&${size}&screenshot=/tmp/last.png`);
-    // The picture of the running game, as the browser shows it.
-    await waitForFrames(page, autoplayFrames - 60);
+    // The picture of the running game as the browser shows it, always at the same frame: the loop
+    // is paused right after it (the frames have a fixed length, so pausing changes nothing else).
+    await page.evaluate((n) => new Promise((resolve) => {
+      Module.postMainLoop = () => {
+        if (JSON.parse(Module.ccall('barber_frame_stats', 'string', [], [])).frames < n) return;
+        Module.postMainLoop = null;
+        Module.pauseMainLoop();
+        resolve();
+      };
+    }), autoplayFrames - 60);
     if (process.env.BARBER_SCREENSHOT) await page.screenshot({ path: process.env.BARBER_SCREENSHOT });
+    await page.evaluate(() => Module.resumeMainLoop());
     await waitUntilStopped(page, autoplayFrames);
 
     const stats = await frameStats(page);
