@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +18,12 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/runtime.h"
 #include "engine/resources/resources.h"
+#include "engine/services/ui_save_notice.h"
 #include "game/game_setup.h"
 
 namespace {
+
+constexpr const char* kLogFileName = "barber.log";  // the runtime's log in the data folder
 
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnInterrupt(int) { g_interrupted = 1; }
@@ -29,6 +34,8 @@ bool HasDisplay() {
   return (x && *x) || (wayland && *wayland);
 }
 
+std::string FaultCount(size_t faults) { return std::to_string(faults) + (faults == 1 ? " fault" : " faults"); }
+
 int CheckContent(const app::Options& o) {
   engine::Resources::SetRoot(o.assetsFolder);
   std::vector<std::string> faults = game::CheckContent();
@@ -37,8 +44,33 @@ int CheckContent(const app::Options& o) {
     std::printf("content check: no faults\n");
     return 0;
   }
-  std::printf("content check: %zu fault%s\n", faults.size(), faults.size() == 1 ? "" : "s");
+  std::printf("content check: %s\n", FaultCount(faults.size()).c_str());
   return 1;
+}
+
+// A start the program refuses: every line to stderr and to barber.log, where a player who only
+// sees the window close can still find why.
+int Refuse(const app::Options& o, const std::vector<std::string>& lines) {
+  std::shared_ptr<engine::FileSink> log;
+  if (engine::EnsureFolder(o.dataFolder)) {
+    log = std::make_shared<engine::FileSink>((std::filesystem::path(o.dataFolder) / kLogFileName).string());
+  }
+  for (const auto& line : lines) {
+    std::fprintf(stderr, "barber: %s\n", line.c_str());
+    if (log && log->ok()) log->Write(engine::LogLevel::Error, "barber: " + line);
+  }
+  return 1;
+}
+
+// The game relies on its content being sound; a fault found now would otherwise break a level
+// later, or start the game with no levels at all.
+std::vector<std::string> ContentRefusal(const app::Options& o) {
+  engine::Resources::SetRoot(o.assetsFolder);
+  std::vector<std::string> faults = game::CheckContent();
+  if (faults.empty()) return {};
+  faults.insert(faults.begin(),
+                "the game's content has " + FaultCount(faults.size()) + " (see barber --check-content):");
+  return faults;
 }
 
 }  // namespace
@@ -64,6 +96,9 @@ int main(int argc, char** argv) {
   game::RegisterGame();
   app::RegisterDemoScene();
   if (o.checkContent) return CheckContent(o);
+  if (!o.demo) {
+    if (auto refusal = ContentRefusal(o); !refusal.empty()) return Refuse(o, refusal);
+  }
 
   std::optional<app::InputScriptPlayer> script;
   if (!o.inputScript.empty()) {
@@ -89,11 +124,9 @@ int main(int argc, char** argv) {
   ro.dataFolder = o.dataFolder;
   ro.assetsFolder = o.assetsFolder;
   auto runtime = engine::Runtime::Start(ro);
-  if (!runtime) {
-    std::fprintf(stderr, "barber: %s\n", runtime.error().c_str());
-    return 1;
-  }
+  if (!runtime) return Refuse(o, {runtime.error()});
   engine::Runtime& rt = *runtime.value();
+  engine::SaveNotice::Install();  // tells the player on screen when progress is not being saved
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 

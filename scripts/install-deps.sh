@@ -3,6 +3,7 @@
 # As root it installs what is missing with apt-get; otherwise it prints the exact command and fails.
 #
 #   install-deps.sh            the desktop game and its tests
+#   install-deps.sh fuzz       also clang and libFuzzer, for scripts/fuzz.sh (the tests do not need them)
 #   install-deps.sh web        also the web build (scripts/web.sh): emscripten, and what building
 #                              the libraries from Debian's source packages takes, with a deb-src entry
 #   install-deps.sh web-test   also Debian's Chromium, for scripts/test-web.sh
@@ -10,9 +11,9 @@ set -euo pipefail
 
 mode="${1:-desktop}"
 case "$mode" in
-  desktop | web | web-test) ;;
+  desktop | fuzz | web | web-test) ;;
   *)
-    echo "usage: $0 [web|web-test]" >&2
+    echo "usage: $0 [fuzz|web|web-test]" >&2
     exit 2
     ;;
 esac
@@ -25,7 +26,11 @@ packages=(
   fonts-quicksand fonts-dejavu-core
   xvfb xauth
 )
-if [ "$mode" != desktop ]; then
+if [ "$mode" = fuzz ]; then
+  # libFuzzer's runtime comes with clang's compiler-rt.
+  packages+=(clang libclang-rt-14-dev)
+fi
+if [ "$mode" = web ] || [ "$mode" = web-test ]; then
   # emscripten (the compiler, with node); dpkg-dev unpacks source packages; tcl generates SQLite's
   # single-file source; googletest's source builds the unit tests for node; brotli and gzip
   # measure what a player downloads.
@@ -49,7 +54,7 @@ if [ "$mode" = web-test ] && ! command -v npm >/dev/null; then missing+=(npm); f
 # is added beside the system's own entries, for the same mirrors and suites.
 deb_src_file=/etc/apt/sources.list.d/barber-deb-src
 need_deb_src=false
-if [ "$mode" != desktop ] && ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'; then
+if { [ "$mode" = web ] || [ "$mode" = web-test ]; } && ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'; then
   need_deb_src=true
 fi
 

@@ -1,6 +1,7 @@
 #include "engine/json/json.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -53,9 +54,38 @@ std::string Describe(const Json& j) {
   }
 }
 
+// The byte at which arrays and objects first nest deeper than kMaxJsonDepth, if they do. Brackets
+// inside strings do not count; text that is not JSON is left for the parser to report.
+std::optional<size_t> TooDeepAt(const std::string& text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Result<Json> ParseJson(const std::string& text) {
+  if (auto at = TooDeepAt(text)) {
+    auto pos = PositionOfByte(text, *at + 1);
+    return Result<Json>::Fail("refused at line " + std::to_string(pos.line) + ", column " + std::to_string(pos.column) +
+                              ": arrays and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  }
   try {
     return Json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {

@@ -11,10 +11,17 @@
 // field of the wrong type. Fields missing from the text keep their defaults.
 //
 // Reading is strict where nlohmann is lenient: an integer field takes only an integer that fits
-// (not true, not 1.5, not 1e12), a float field only a number, and an enum is read as its integer
-// value unless the enum has its own string mapping. The message names the field path, e.g.
-// "field 'customer.items[2].count': expected an integer, got string".
+// (not true, not 1.5, not 1e12), a float field only a finite number that fits, a map of names only
+// an object whose members are read as strictly, and an enum is read as its integer value unless
+// the enum has its own string mapping (then only its mapping reads it). The message names the
+// field path, e.g. "field 'customer.items[2].count': expected an integer, got string".
+//
+// Text that nests arrays and objects deeper than kMaxJsonDepth is refused before it is parsed:
+// copying, writing and converting a tree recurse once per level, and a hostile file must not run
+// the stack out.
+#include <cmath>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -25,6 +32,9 @@
 namespace engine {
 
 using Json = nlohmann::ordered_json;
+
+// No asset or record of the game nests deeper than about ten levels.
+inline constexpr int kMaxJsonDepth = 64;
 
 // ---- Writing --------------------------------------------------------------------------------
 
@@ -39,7 +49,7 @@ std::string ToJson(const T& value) {
 // ---- Reading --------------------------------------------------------------------------------
 
 // Parses text; the message says where the text is broken:
-// "not valid JSON at line L, column C: <what is wrong>".
+// "not valid JSON at line L, column C: <what is wrong>", or where it nests too deep.
 Result<Json> ParseJson(const std::string& text);
 
 // The readable part of a nlohmann exception, without its "[json.exception...]" prefix.
@@ -52,7 +62,7 @@ Result<T> FromJson(const std::string& text) {
   try {
     T value = parsed.value().template get<T>();
     return value;
-  } catch (const nlohmann::json::exception& e) {
+  } catch (const std::exception& e) {
     return Result<T>::Fail("JSON does not match the record: " + JsonErrorDetail(e));
   }
 }
@@ -82,6 +92,16 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsNameMap : std::false_type {};
+template <class V, class C, class A>
+struct IsNameMap<std::map<std::string, V, C, A>> : std::true_type {};
+
+// An enum with its own from_json (found by argument-dependent lookup) maps names, not numbers.
+template <class E>
+concept HasOwnJsonMapping = requires(const Json& j, E& value) {
+  from_json(j, value);
+};
 
 template <class Int>
 Int ReadInteger(const Json& j) {
@@ -107,7 +127,8 @@ template <class Float>
 Float ReadFloat(const Json& j) {
   if (!j.is_number()) ThrowTypeMismatch("a number", j);
   auto v = j.get<double>();
-  if (v > std::numeric_limits<Float>::max() || v < std::numeric_limits<Float>::lowest()) ThrowOutOfRange(j);
+  if (!std::isfinite(v) || v > std::numeric_limits<Float>::max() || v < std::numeric_limits<Float>::lowest())
+    ThrowOutOfRange(j);
   return static_cast<Float>(v);
 }
 
@@ -116,16 +137,18 @@ void ReadValue(const Json& j, T& out) {
   if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) ThrowTypeMismatch("true or false", j);
     out = j.get<bool>();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!j.is_string()) ThrowTypeMismatch("a string", j);
+    out = j.get_ref<const std::string&>();
   } else if constexpr (std::is_integral_v<T>) {
     out = ReadInteger<T>(j);
   } else if constexpr (std::is_floating_point_v<T>) {
     out = ReadFloat<T>(j);
   } else if constexpr (std::is_enum_v<T>) {
-    // Numbers are the enum's integer value; anything else goes to the enum's own mapping, if any.
-    if (j.is_number()) {
-      out = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(j));
+    if constexpr (HasOwnJsonMapping<T>) {
+      from_json(j, out);  // a number is not one of its names: the mapping refuses it
     } else {
-      j.get_to(out);
+      out = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(j));
     }
   } else if constexpr (IsVector<T>::value) {
     if (!j.is_array()) ThrowTypeMismatch("an array", j);
@@ -137,10 +160,25 @@ void ReadValue(const Json& j, T& out) {
         ReadValue(j[i], item);
       } catch (const FieldError& e) {
         throw FieldError(JoinPath("[" + std::to_string(i) + "]", e.path()), e.problem());
-      } catch (const nlohmann::json::exception& e) {
+      } catch (const std::exception& e) {
         throw FieldError("[" + std::to_string(i) + "]", JsonErrorDetail(e));
       }
       items.push_back(std::move(item));
+    }
+    out = std::move(items);
+  } else if constexpr (IsNameMap<T>::value) {
+    if (!j.is_object()) ThrowTypeMismatch("an object", j);
+    T items;
+    for (const auto& [name, member] : j.items()) {
+      typename T::mapped_type item{};
+      try {
+        ReadValue(member, item);
+      } catch (const FieldError& e) {
+        throw FieldError(JoinPath(name, e.path()), e.problem());
+      } catch (const std::exception& e) {
+        throw FieldError(name, JsonErrorDetail(e));
+      }
+      items.emplace(name, std::move(item));
     }
     out = std::move(items);
   } else {
@@ -148,7 +186,7 @@ void ReadValue(const Json& j, T& out) {
   }
 }
 
-// Reads `record[name]` into `out` when present; a fault names the field.
+// Reads `record[name]` into `out` when present; a fault (whatever the converter throws) names the field.
 template <class T>
 void ReadField(const Json& record, const char* name, T& out) {
   auto it = record.find(name);
@@ -157,7 +195,7 @@ void ReadField(const Json& record, const char* name, T& out) {
     ReadValue(*it, out);
   } catch (const FieldError& e) {
     throw FieldError(JoinPath(name, e.path()), e.problem());
-  } catch (const nlohmann::json::exception& e) {
+  } catch (const std::exception& e) {
     throw FieldError(name, JsonErrorDetail(e));
   }
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/persistent_folder.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/platform/syncing_store.h"
 #include "engine/resources/resources.h"
 #include "engine/services/services.h"
 #include "engine/services/ui_ad_presenter.h"
@@ -44,13 +45,11 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(const RuntimeOptions& options) {
   m.logFile = std::make_shared<FileSink>((std::filesystem::path(options.dataFolder) / "barber.log").string());
   if (m.logFile->ok()) Log::AddSink(m.logFile);
 
-  // Every committed write is copied to where the folder persists (nothing to do on the desktop).
-  auto store = OpenSqliteStore((std::filesystem::path(options.dataFolder) / "store.sqlite").string(),
-                               [] { PersistentFolder::Sync(); });
-  if (!store) {
-    return R::Fail(store.error() + "\nMove it away to start with a new save.");
-  }
-  Prefs::Use(store.value());
+  // The store's message says what is wrong and what is safe to do about it.
+  auto store = OpenSqliteStore((std::filesystem::path(options.dataFolder) / "store.sqlite").string());
+  if (!store) return R::Fail(store.error());
+  // Every change on disk is copied to where the folder persists (nothing to do on the desktop).
+  Prefs::Use(SyncAfterCommits(store.value(), [] { PersistentFolder::Sync(); }));
   Resources::SetRoot(options.assetsFolder);
   Text::SetBundledFontFolder(options.bundledFontFolder);
   Services::SetDataFolder(options.dataFolder);

@@ -1,5 +1,6 @@
 // The store in memory, for tests and for runs without a data folder. Same semantics as the SQLite
 // store: a key holds either an int or a string, and reading it as the other kind gives the default.
+// Commits never fail.
 #include <map>
 #include <mutex>
 #include <variant>
@@ -12,48 +13,59 @@ class MemoryStore final : public KeyValueStore {
  public:
   int GetInt(const std::string& key, int defaultValue) const override {
     std::lock_guard lock(mutex_);
-    auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const int* value = std::get_if<int>(&it->second);
-    return value ? *value : defaultValue;
+    const StoreValue* value = Find(key);
+    const int* number = value ? std::get_if<int>(value) : nullptr;
+    return number ? *number : defaultValue;
   }
 
   std::string GetString(const std::string& key, const std::string& defaultValue) const override {
     std::lock_guard lock(mutex_);
-    auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const std::string* value = std::get_if<std::string>(&it->second);
-    return value ? *value : defaultValue;
-  }
-
-  void SetInt(const std::string& key, int value) override {
-    std::lock_guard lock(mutex_);
-    values_[key] = value;
-  }
-
-  void SetString(const std::string& key, const std::string& value) override {
-    std::lock_guard lock(mutex_);
-    values_[key] = value;
+    const StoreValue* value = Find(key);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : defaultValue;
   }
 
   bool HasKey(const std::string& key) const override {
     std::lock_guard lock(mutex_);
-    return values_.count(key) > 0;
+    return Find(key) != nullptr;
   }
 
-  void DeleteKey(const std::string& key) override {
+  StoreValueKind KindOf(const std::string& key) const override {
     std::lock_guard lock(mutex_);
-    values_.erase(key);
+    const StoreValue* value = Find(key);
+    if (!value) return StoreValueKind::Missing;
+    return std::holds_alternative<int>(*value) ? StoreValueKind::Int : StoreValueKind::String;
   }
 
-  void DeleteAll() override {
+  std::string GetAsText(const std::string& key) const override {
     std::lock_guard lock(mutex_);
-    values_.clear();
+    const StoreValue* value = Find(key);
+    if (!value) return {};
+    if (const int* number = std::get_if<int>(value)) return std::to_string(*number);
+    return std::get<std::string>(*value);
+  }
+
+  Status Commit(const StoreBatch& batch) override {
+    std::lock_guard lock(mutex_);
+    if (batch.deletesAll()) values_.clear();
+    for (const auto& [key, value] : batch.changes()) {
+      if (value) {
+        values_[key] = *value;
+      } else {
+        values_.erase(key);
+      }
+    }
+    return Status::Ok();
   }
 
  private:
+  const StoreValue* Find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+  }
+
   mutable std::mutex mutex_;
-  std::map<std::string, std::variant<int, std::string>> values_;
+  std::map<std::string, StoreValue> values_;
 };
 
 std::shared_ptr<KeyValueStore> MakeMemoryStore() { return std::make_shared<MemoryStore>(); }

@@ -4,18 +4,21 @@
 
 #include <utility>
 
+#include "engine/store/fault_injection.h"
+
 namespace engine::store_detail {
 
 // ---- Connection -----------------------------------------------------------------------------
 
-Result<Connection> Connection::Open(const std::string& path, Mode mode) {
+Result<Connection> Connection::Open(const std::string& path, Mode mode, OpenFailure* failure) {
   int flags = SQLITE_OPEN_READONLY;
   if (mode == Mode::ReadWrite) flags = SQLITE_OPEN_READWRITE;
   if (mode == Mode::ReadWriteCreate) flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &db, flags, FaultVfsName());
   if (rc != SQLITE_OK) {
     std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (failure) *failure = {db ? sqlite3_extended_errcode(db) : rc, db ? sqlite3_system_errno(db) : 0};
     sqlite3_close(db);
     return Result<Connection>::Fail(reason);
   }
@@ -38,6 +41,10 @@ Connection::~Connection() { sqlite3_close(db_); }
 std::string Connection::ErrorMessage() const { return db_ ? sqlite3_errmsg(db_) : "no connection"; }
 
 int Connection::ErrorCode() const { return db_ ? sqlite3_extended_errcode(db_) : SQLITE_MISUSE; }
+
+int Connection::SystemErrno() const { return db_ ? sqlite3_system_errno(db_) : 0; }
+
+StoreFault Connection::Fault() const { return FaultOfSqlite(ErrorCode(), SystemErrno()); }
 
 bool Connection::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 

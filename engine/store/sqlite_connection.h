@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/result.h"
+#include "engine/store/store_faults.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,9 +18,14 @@ namespace engine::store_detail {
 class Connection {
  public:
   enum class Mode { ReadOnly, ReadWrite, ReadWriteCreate };
+  struct OpenFailure {
+    int code = 0;         // SQLite's extended result code
+    int systemErrno = 0;  // the system's errno, 0 when unknown
+  };
 
-  // Opens `path` as a plain file name (no URI); the message is SQLite's reason.
-  static Result<Connection> Open(const std::string& path, Mode mode);
+  // Opens `path` as a plain file name (no URI), through the fault-injection VFS while a fault plan
+  // is set (fault_injection.h); the message is SQLite's reason, `failure` (if given) its codes.
+  static Result<Connection> Open(const std::string& path, Mode mode, OpenFailure* failure = nullptr);
 
   Connection(Connection&& other) noexcept;
   Connection& operator=(Connection&& other) noexcept;
@@ -31,6 +37,9 @@ class Connection {
   // SQLite's message and extended code for the last failed call on this connection.
   std::string ErrorMessage() const;
   int ErrorCode() const;
+  int SystemErrno() const;
+  // The last failure as the player would understand it.
+  StoreFault Fault() const;
   // True when SQLite opened the file read-only even though writing was asked for.
   bool IsReadOnly() const;
   // Runs a fixed statement that takes no parameters and whose rows are not needed.
@@ -61,6 +70,7 @@ class Statement {
   // Columns are 0-based.
   ValueKind Kind(int column) const;
   std::int64_t Integer(int column) const;
+  // The column's bytes as text: a blob byte for byte, a number as SQLite writes it.
   std::string Text(int column) const;
   // Makes the statement ready for its next use: resets it and clears its parameters.
   void Reset();

@@ -1,32 +1,30 @@
 // The store in an SQLite file.
 //
-// Durability: every Set/Delete is a single statement in autocommit mode, so it is its own
-// transaction, committed before the call returns. synchronous=FULL syncs the log at each commit,
-// so a value survives a power cut too, not only a killed process.
+// Durability: a commit is one transaction (BEGIN IMMEDIATE ... COMMIT), committed before the call
+// returns. synchronous=FULL syncs the log at each commit, so a value survives a power cut too,
+// not only a killed process.
 //
 // Journal mode: WAL. A killed writer leaves committed frames in the -wal file and nothing to undo,
 // and a read-only connection can still read such a file; a rollback journal left by a killed
 // writer is "hot" and cannot be looked at read-only (SQLITE_READONLY_ROLLBACK), which would break
 // the read-only check that OpenSqliteStore makes before it writes to a file. WAL also needs one
 // sync per commit instead of several.
+//
+// Failed commits: the changes are kept in `unsaved_` (one batch, merged in order), reads see them,
+// and every later commit and Retry() commits them first, in the same transaction, so a batch never
+// reaches the disk in part and nothing is dropped while the program runs.
+#include "engine/store/sqlite_store.h"
+
 #include <sqlite3.h>
 
 #include <climits>
-#include <filesystem>
 #include <mutex>
-#include <system_error>
+#include <optional>
 
 #include "engine/base/log.h"
-#include "engine/store/sqlite_connection.h"
-#include "engine/store/store.h"
-#include "engine/store/store_file.h"
+#include "engine/store/store_faults.h"
 
-namespace engine {
-
-using store_detail::Connection;
-using store_detail::ResetOnExit;
-using store_detail::Statement;
-
+namespace engine::store_detail {
 namespace {
 
 // How long a write waits for another connection (say a second copy of the game) to finish.
@@ -37,6 +35,9 @@ struct Statements {
   Statement put;
   Statement remove;
   Statement removeAll;
+  Statement begin;
+  Statement commit;
+  Statement rollback;
 };
 
 Result<Statements> PrepareStatements(const Connection& connection) {
@@ -46,24 +47,33 @@ Result<Statements> PrepareStatements(const Connection& connection) {
                                 "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
   auto remove = Statement::Prepare(connection, "DELETE FROM prefs WHERE key = ?1");
   auto removeAll = Statement::Prepare(connection, "DELETE FROM prefs");
-  for (auto* failed : {&get, &put, &remove, &removeAll}) {
+  auto begin = Statement::Prepare(connection, "BEGIN IMMEDIATE");
+  auto commit = Statement::Prepare(connection, "COMMIT");
+  auto rollback = Statement::Prepare(connection, "ROLLBACK");
+  for (auto* failed : {&get, &put, &remove, &removeAll, &begin, &commit, &rollback}) {
     if (!*failed) return Result<Statements>::Fail(failed->error());
   }
-  return Statements{std::move(*get), std::move(*put), std::move(*remove), std::move(*removeAll)};
+  return Statements{std::move(*get),   std::move(*put),    std::move(*remove),  std::move(*removeAll),
+                    std::move(*begin), std::move(*commit), std::move(*rollback)};
 }
-
-}  // namespace
 
 class SqliteStore final : public KeyValueStore {
  public:
-  SqliteStore(std::string path, Connection connection, Statements statements, std::function<void()> afterCommit)
-      : path_(std::move(path)),
-        connection_(std::move(connection)),
-        statements_(std::move(statements)),
-        afterCommit_(std::move(afterCommit)) {}
+  SqliteStore(std::string path, Connection connection, Statements statements)
+      : path_(std::move(path)), connection_(std::move(connection)), statements_(std::move(statements)) {}
+
+  ~SqliteStore() override {
+    std::lock_guard lock(mutex_);
+    if (unsaved_.empty()) return;
+    if (!Flush()) Log::Error(path_ + ": closed with changes that were never saved: " + unsaved_.DescribeKeys());
+  }
 
   int GetInt(const std::string& key, int defaultValue) const override {
     std::lock_guard lock(mutex_);
+    if (auto effect = unsaved_.EffectOn(key); effect.decided) {
+      const int* value = effect.value ? std::get_if<int>(effect.value) : nullptr;
+      return value ? *value : defaultValue;
+    }
     ResetOnExit reset(statements_.get);
     if (!FindValue(key)) return defaultValue;
     if (statements_.get.Kind(0) != Statement::ValueKind::Integer) return defaultValue;
@@ -73,45 +83,66 @@ class SqliteStore final : public KeyValueStore {
 
   std::string GetString(const std::string& key, const std::string& defaultValue) const override {
     std::lock_guard lock(mutex_);
+    if (auto effect = unsaved_.EffectOn(key); effect.decided) {
+      const std::string* value = effect.value ? std::get_if<std::string>(effect.value) : nullptr;
+      return value ? *value : defaultValue;
+    }
     ResetOnExit reset(statements_.get);
     if (!FindValue(key)) return defaultValue;
     if (statements_.get.Kind(0) != Statement::ValueKind::Text) return defaultValue;
     return statements_.get.Text(0);
   }
 
-  bool HasKey(const std::string& key) const override {
+  bool HasKey(const std::string& key) const override { return KindOf(key) != StoreValueKind::Missing; }
+
+  StoreValueKind KindOf(const std::string& key) const override {
     std::lock_guard lock(mutex_);
+    if (auto effect = unsaved_.EffectOn(key); effect.decided) {
+      if (!effect.value) return StoreValueKind::Missing;
+      return std::holds_alternative<int>(*effect.value) ? StoreValueKind::Int : StoreValueKind::String;
+    }
     ResetOnExit reset(statements_.get);
-    return FindValue(key);
+    if (!FindValue(key)) return StoreValueKind::Missing;
+    // An integer beyond an int's range is not one the game wrote either.
+    switch (statements_.get.Kind(0)) {
+      case Statement::ValueKind::Integer: {
+        auto value = statements_.get.Integer(0);
+        return value < INT_MIN || value > INT_MAX ? StoreValueKind::Other : StoreValueKind::Int;
+      }
+      case Statement::ValueKind::Text:
+        return StoreValueKind::String;
+      case Statement::ValueKind::Other:
+        break;
+    }
+    return StoreValueKind::Other;
   }
 
-  void SetInt(const std::string& key, int value) override {
+  std::string GetAsText(const std::string& key) const override {
     std::lock_guard lock(mutex_);
-    ResetOnExit reset(statements_.put);
-    statements_.put.BindText(1, key);
-    statements_.put.BindInteger(2, value);
-    Run(statements_.put, "save '" + key + "'");
+    if (auto effect = unsaved_.EffectOn(key); effect.decided) {
+      if (!effect.value) return {};
+      if (const int* value = std::get_if<int>(effect.value)) return std::to_string(*value);
+      return std::get<std::string>(*effect.value);
+    }
+    ResetOnExit reset(statements_.get);
+    if (!FindValue(key)) return {};
+    return statements_.get.Text(0);
   }
 
-  void SetString(const std::string& key, const std::string& value) override {
+  Status Commit(const StoreBatch& batch) override {
     std::lock_guard lock(mutex_);
-    ResetOnExit reset(statements_.put);
-    statements_.put.BindText(1, key);
-    statements_.put.BindText(2, value);
-    Run(statements_.put, "save '" + key + "'");
+    unsaved_.Merge(batch);
+    return Flush();
   }
 
-  void DeleteKey(const std::string& key) override {
+  std::string UnsavedReason() const override {
     std::lock_guard lock(mutex_);
-    ResetOnExit reset(statements_.remove);
-    statements_.remove.BindText(1, key);
-    Run(statements_.remove, "delete '" + key + "'");
+    return unsavedReason_;
   }
 
-  void DeleteAll() override {
+  Status Retry() override {
     std::lock_guard lock(mutex_);
-    ResetOnExit reset(statements_.removeAll);
-    Run(statements_.removeAll, "delete every key");
+    return Flush();
   }
 
  private:
@@ -124,87 +155,105 @@ class SqliteStore final : public KeyValueStore {
     return step == Statement::StepResult::Row;
   }
 
-  // The interface has no error channel for writes, so a failed one is logged where it happened.
-  void Run(Statement& statement, const std::string& what) {
-    if (statement.Step() == Statement::StepResult::Error) {
-      Log::Error(path_ + ": could not " + what + ": " + connection_.ErrorMessage());
-      return;
+  // Commits every kept change in one transaction. The first failure of a run of failures, and
+  // the recovery, are logged; the ones between would only repeat it.
+  Status Flush() {
+    if (unsaved_.empty()) return Status::Ok();
+    auto failure = Transact();
+    if (!failure) {
+      unsaved_ = {};
+      if (!unsavedReason_.empty()) Log::Info(path_ + ": saving works again; every kept change is saved");
+      unsavedReason_.clear();
+      return Status::Ok();
     }
-    if (afterCommit_) afterCommit_();
+    const std::string reason = UnsavedReasonOf(failure->fault);
+    const std::string message = path_ + ": could not save " + unsaved_.DescribeKeys() + ": " + reason + " (" +
+                                failure->detail + "); the changes are kept and saved at the next chance";
+    if (reason != unsavedReason_) Log::Error(message);
+    unsavedReason_ = reason;
+    return Status::Fail(message);
+  }
+
+  struct Failure {
+    StoreFault fault;
+    std::string detail;
+  };
+
+  std::optional<Failure> Transact() {
+    bool ok = Run(statements_.begin);
+    if (ok && unsaved_.deletesAll()) ok = Run(statements_.removeAll);
+    for (auto it = unsaved_.changes().begin(); ok && it != unsaved_.changes().end(); ++it) {
+      ok = it->second ? Put(it->first, *it->second) : Remove(it->first);
+    }
+    if (ok && Run(statements_.commit)) return std::nullopt;
+    // Read before the rollback, which replaces the connection's last error.
+    Failure failure{connection_.Fault(), connection_.ErrorMessage()};
+    RollBack();
+    return failure;
+  }
+
+  bool Put(const std::string& key, const StoreValue& value) {
+    statements_.put.BindText(1, key);
+    if (const int* number = std::get_if<int>(&value)) {
+      statements_.put.BindInteger(2, *number);
+    } else {
+      statements_.put.BindText(2, std::get<std::string>(value));
+    }
+    return Run(statements_.put);
+  }
+
+  bool Remove(const std::string& key) {
+    statements_.remove.BindText(1, key);
+    return Run(statements_.remove);
+  }
+
+  bool Run(Statement& statement) {
+    ResetOnExit reset(statement);
+    return statement.Step() != Statement::StepResult::Error;
+  }
+
+  void RollBack() {
+    if (sqlite3_get_autocommit(connection_.handle())) return;  // SQLite already rolled back
+    ResetOnExit reset(statements_.rollback);
+    statements_.rollback.Step();
   }
 
   std::string path_;
   Connection connection_;
   // Declared after the connection they were prepared on, so they are finalized before it closes.
   mutable Statements statements_;
-  std::function<void()> afterCommit_;
   mutable std::mutex mutex_;
+  StoreBatch unsaved_;
+  std::string unsavedReason_;
 };
-
-namespace {
-
-using StoreResult = Result<std::shared_ptr<KeyValueStore>>;
 
 // The pragma answers with the mode in force: a file system without shared memory keeps the old one,
 // which is still durable, so that is only worth a warning.
-Status UseWriteAheadLog(const Connection& connection, const std::string& path) {
+bool UseWriteAheadLog(const Connection& connection, const std::string& path) {
   auto journal = Statement::Prepare(connection, "PRAGMA journal_mode = WAL");
-  if (!journal || journal->Step() != Statement::StepResult::Row) {
-    return Status::Fail("the file cannot be set up: " + connection.ErrorMessage());
-  }
+  if (!journal || journal->Step() != Statement::StepResult::Row) return false;
   if (journal->Text(0) != "wal") Log::Warning(path + ": the store keeps journal mode " + journal->Text(0));
-  return Status::Ok();
-}
-
-// The read-write connection, once the file is known to be ours (or there is no file yet).
-Result<Connection> OpenForWriting(const std::string& path, bool exists) {
-  auto mode = exists ? Connection::Mode::ReadWrite : Connection::Mode::ReadWriteCreate;
-  auto connection = Connection::Open(path, mode);
-  if (!connection) return Result<Connection>::Fail("the file cannot be opened: " + connection.error());
-  if (connection->IsReadOnly()) return Result<Connection>::Fail("the file cannot be written");
-  sqlite3_busy_timeout(connection->handle(), kBusyTimeoutMillis);
-  if (auto status = UseWriteAheadLog(*connection, path); !status) return Result<Connection>::Fail(status.error());
-  if (auto status = connection->Execute("PRAGMA synchronous = FULL"); !status) {
-    return Result<Connection>::Fail("the file cannot be set up: " + status.error());
-  }
-  return connection;
+  return true;
 }
 
 }  // namespace
 
-StoreResult OpenSqliteStore(const std::string& path, std::function<void()> afterCommit) {
-  namespace fs = std::filesystem;
-  auto fail = [&path](const std::string& what) { return StoreResult::Fail(path + ": " + what); };
-  if (path.empty()) return StoreResult::Fail("the store file has no path");
-
-  std::error_code error;
-  auto status = fs::status(path, error);
-  bool exists = fs::exists(status);
-  auto state = store_detail::StoreFileState::Empty;
-  if (exists) {
-    if (!fs::is_regular_file(status)) return fail("not a store file: it is not a regular file");
-    // Look before writing anything: a file that is not ours is reported and left as it is.
-    auto inspected = store_detail::InspectStoreFile(path);
-    if (!inspected) return fail(inspected.error() + " (the file was left untouched)");
-    state = inspected.value();
-  } else {
-    auto folder = fs::path(path).parent_path();
-    if (!folder.empty() && !fs::exists(folder)) {
-      fs::create_directories(folder, error);
-      if (error) return fail("its folder cannot be created: " + error.message());
-    }
+std::shared_ptr<KeyValueStore> MakeSqliteStore(const std::string& path, Connection connection,
+                                               StoreOpenFailure& failure) {
+  auto fail = [&](const std::string& what) {
+    failure = {connection.Fault(), what + ": " + Explain(connection.Fault(), connection.ErrorMessage())};
+    return nullptr;
+  };
+  if (connection.IsReadOnly()) {
+    failure = {StoreFault::Permission, "the file cannot be written (it may only be read)"};
+    return nullptr;
   }
-
-  auto connection = OpenForWriting(path, exists);
-  if (!connection) return fail(connection.error());
-  if (state == store_detail::StoreFileState::Empty) {
-    // A file we have just created, or an empty database: nothing in it can be lost.
-    if (auto created = store_detail::CreateStoreLayout(*connection); !created) return fail(created.error());
-  }
-  auto statements = PrepareStatements(*connection);
-  if (!statements) return fail("the store file cannot be used: " + statements.error());
-  return std::shared_ptr<KeyValueStore>(
-      std::make_shared<SqliteStore>(path, std::move(*connection), std::move(*statements), std::move(afterCommit)));
+  sqlite3_busy_timeout(connection.handle(), kBusyTimeoutMillis);
+  if (!UseWriteAheadLog(connection, path)) return fail("the file cannot be set up");
+  if (!connection.Execute("PRAGMA synchronous = FULL")) return fail("the file cannot be set up");
+  auto statements = PrepareStatements(connection);
+  if (!statements) return fail("the store file cannot be used");
+  return std::make_shared<SqliteStore>(path, std::move(connection), std::move(*statements));
 }
 
-}  // namespace engine
+}  // namespace engine::store_detail

@@ -1,6 +1,7 @@
 #include "game/config/character_face_animation_settings.h"
 
 #include "engine/resources/resources.h"
+#include "game/config/config_json.h"
 
 std::optional<CharacterFaceAnimationSettings::Data> CharacterFaceAnimationSettings::FindData(
     CharacterFaceAnimationType type) const {
@@ -19,7 +20,7 @@ void to_json(engine::Json& j, const CharacterFaceAnimationSettings& value) {
 }
 
 void from_json(const engine::Json& j, CharacterFaceAnimationSettings& value) {
-  if (!j.is_object()) throw nlohmann::json::type_error::create(302, "expected an object", &j);
+  config_json::RequireObject(j, "the face animation settings");
   value.data.clear();
-  if (auto it = j.find("data"); it != j.end()) it->get_to(value.data);
+  config_json::Read(j, "data", value.data);
 }

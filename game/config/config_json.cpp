@@ -26,24 +26,23 @@ void adl_serializer<engine::Gradient>::to_json(::engine::Json& j, const engine::
 }
 
 void adl_serializer<engine::Gradient>::from_json(const ::engine::Json& j, engine::Gradient& gradient) {
-  if (!j.is_object()) throw json::type_error::create(302, "a gradient must be an object", &j);
+  config_json::RequireObject(j, "a gradient");
   gradient = {};
-  if (auto it = j.find("colorKeys"); it != j.end()) {
-    for (const auto& key : *it) {
-      engine::Gradient::ColorKey colorKey;
-      key.at("color").get_to(colorKey.color);
-      if (auto time = key.find("time"); time != key.end()) time->get_to(colorKey.time);
-      gradient.colorKeys.push_back(colorKey);
-    }
-  }
-  if (auto it = j.find("alphaKeys"); it != j.end()) {
-    for (const auto& key : *it) {
-      engine::Gradient::AlphaKey alphaKey;
-      if (auto alpha = key.find("alpha"); alpha != key.end()) alpha->get_to(alphaKey.alpha);
-      if (auto time = key.find("time"); time != key.end()) time->get_to(alphaKey.time);
-      gradient.alphaKeys.push_back(alphaKey);
-    }
-  }
+  config_json::Read(j, "colorKeys", gradient.colorKeys);
+  config_json::Read(j, "alphaKeys", gradient.alphaKeys);
+}
+
+void adl_serializer<engine::Gradient::ColorKey>::from_json(const ::engine::Json& j, engine::Gradient::ColorKey& key) {
+  config_json::RequireObject(j, "a colour key");
+  if (!j.contains("color")) throw json::other_error::create(501, "a colour key needs a \"color\"", &j);
+  config_json::Read(j, "color", key.color);
+  config_json::Read(j, "time", key.time);
+}
+
+void adl_serializer<engine::Gradient::AlphaKey>::from_json(const ::engine::Json& j, engine::Gradient::AlphaKey& key) {
+  config_json::RequireObject(j, "an alpha key");
+  config_json::Read(j, "alpha", key.alpha);
+  config_json::Read(j, "time", key.time);
 }
 
 }  // namespace nlohmann

@@ -4,7 +4,8 @@
 //   engine::Color        -> "#RRGGBB" or "#RRGGBBAA"
 //   engine::Gradient     -> {"colorKeys":[{"color":"#RRGGBB","time":0}],"alphaKeys":[{"alpha":1,"time":0}]}
 // Reading a wrong form throws a nlohmann exception, which engine::FromJson and Resources::Load
-// turn into a failed Result naming the fault.
+// turn into a failed Result naming the fault. Gradient times and alphas are read as strictly as
+// any float field (a number that does not fit a float is refused, not turned into infinity).
 #include <string>
 
 #include "engine/core/scene.h"
@@ -38,6 +39,16 @@ struct adl_serializer<engine::Gradient> {
   static void from_json(const ::engine::Json& j, engine::Gradient& gradient);
 };
 
+// Keys are read only (a gradient writes its keys itself).
+template <>
+struct adl_serializer<engine::Gradient::ColorKey> {
+  static void from_json(const ::engine::Json& j, engine::Gradient::ColorKey& key);
+};
+template <>
+struct adl_serializer<engine::Gradient::AlphaKey> {
+  static void from_json(const ::engine::Json& j, engine::Gradient::AlphaKey& key);
+};
+
 }  // namespace nlohmann
 
 // Helpers for records whose JSON keys differ from their member names (asset references kept as
@@ -48,10 +59,11 @@ inline void RequireObject(const ::engine::Json& j, const char* what) {
   if (!j.is_object()) throw nlohmann::json::type_error::create(302, std::string(what) + " must be an object", &j);
 }
 
-// Reads j[key] into field when present; a missing key keeps the default.
+// Reads j[key] into field when present; a missing key keeps the default. Strict as the engine's
+// records are (engine/json/json.h): numbers must fit their field, and a fault names the key path.
 template <class T>
 void Read(const ::engine::Json& j, const char* key, T& field) {
-  if (auto it = j.find(key); it != j.end()) it->get_to(field);
+  ::engine::json_detail::ReadField(j, key, field);
 }
 
 }  // namespace config_json

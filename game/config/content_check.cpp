@@ -1,11 +1,14 @@
 #include "game/config/content_check.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 
 #include "engine/core/scene.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/pictures.h"
 #include "engine/resources/resources.h"
 #include "game/config/bonus_level_settings.h"
@@ -16,18 +19,47 @@
 #include "game/config/level_content_rules.h"
 #include "game/config/level_settings.h"
 #include "game/config/material_asset.h"
+#include "game/mechanics/head_mesh.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Faults = std::vector<std::string>;
 
+// The blend shapes of the customer's head: BuildHeadMesh makes one per name, and every head
+// template ("Head_Default") is built from it.
+constexpr int kHeadBlendShapes = static_cast<int>(kHeadBlendShapeNames.size());
+// Longest plausible times: a face reacts in moments, a bonus countdown lasts minutes. Anything
+// longer is a slip of the keyboard that would freeze a face or a level.
+constexpr float kLongestFaceSeconds = 10.0f;
+constexpr float kLongestBonusSeconds = 600.0f;
+// Gradient keys live on 0..1, and so do alphas.
+constexpr float kGradientStart = 0.0f;
+constexpr float kGradientEnd = 1.0f;
+constexpr CharacterFaceAnimationType kFacesTheCustomerShows[] = {
+    CharacterFaceAnimationType::Idle, CharacterFaceAnimationType::Angry, CharacterFaceAnimationType::Good};
+// The only files the level folder may hold: "Level_" and digits, a JSON asset each.
+constexpr std::string_view kLevelFilePrefix = "Level_";
+constexpr std::string_view kLevelFileExtension = ".json";
+
 std::string File(const std::string& resourcePath) { return engine::Resources::FilePath(resourcePath, ".json"); }
+
+bool OnGradient(float value) { return value >= kGradientStart && value <= kGradientEnd; }
+
+bool IsLevelFileName(const std::string& name) {
+  if (name.size() <= kLevelFilePrefix.size() + kLevelFileExtension.size()) return false;
+  if (name.compare(0, kLevelFilePrefix.size(), kLevelFilePrefix) != 0) return false;
+  if (name.compare(name.size() - kLevelFileExtension.size(), kLevelFileExtension.size(), kLevelFileExtension) != 0)
+    return false;
+  const auto digits =
+      name.substr(kLevelFilePrefix.size(), name.size() - kLevelFilePrefix.size() - kLevelFileExtension.size());
+  return std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); });
+}
 
 // Walks the assets once, collecting faults; each check names the file it reads.
 class ContentChecker {
  public:
   Faults Run() {
-    CheckGlobalConfig();
     gameDataFile_ = File(GameData::ResourcePath);
     auto json = engine::Resources::LoadJson(GameData::ResourcePath);
     if (!json) {
@@ -41,6 +73,7 @@ class ContentChecker {
       CheckSettings(*json);
       CheckHairExtensionMaterialsAreTheirOwn();
     }
+    CheckGlobalConfig();  // after the level lists, so levels checked there are not checked twice
     return faults_;
   }
 
@@ -92,6 +125,10 @@ class ContentChecker {
       Fault(where + ": " + what + ": " + material.error());
       return std::nullopt;
     }
+    if (!MaterialAsset::IsKnownShader(material->shader))
+      Fault(File(path) + ": unknown shader \"" + material->shader + "\"");
+    if (!material->composer.empty() && !engine::MaterialComposers::Has(material->composer))
+      Fault(File(path) + ": unknown composer \"" + material->composer + "\"");
     for (const auto& [property, picture] : material->textures)
       CheckPicture(File(path), picture, "texture \"" + property + "\"");
     return material.value();
@@ -123,6 +160,14 @@ class ContentChecker {
     CheckMaterial(where, head.SkinsPath, "Skins");
     if (head.numOfPixels <= 0) Fault(where + ": numOfPixels must be above 0");
     if (head.VFXColor.colorKeys.empty()) Fault(where + ": VFXColor has no colour key");
+    for (const auto& key : head.VFXColor.colorKeys)
+      if (!OnGradient(key.time))
+        Fault(where + ": VFXColor: a colour key's time " + Number(key.time) + " is not in 0..1");
+    for (const auto& key : head.VFXColor.alphaKeys) {
+      if (!OnGradient(key.time))
+        Fault(where + ": VFXColor: an alpha key's time " + Number(key.time) + " is not in 0..1");
+      if (!OnGradient(key.alpha)) Fault(where + ": VFXColor: an alpha " + Number(key.alpha) + " is not in 0..1");
+    }
     auto hair = CheckMaterial(where, head.HairMaterialPath, "HairMaterial");
     if (!hair) return;
     const std::string hairFile = File(head.HairMaterialPath);
@@ -133,6 +178,8 @@ class ContentChecker {
       Fault(hairFile + ": mainTexture is " + Size(main) + " but OrderedHair is " + Size(ordered));
   }
 
+  static std::string Number(float value) { return engine::Json(value).dump(); }
+
   static std::string Size(std::pair<int, int> size) {
     return std::to_string(size.first) + "x" + std::to_string(size.second);
   }
@@ -140,6 +187,7 @@ class ContentChecker {
   // --- levels ---
   void CheckLevel(const std::string& path, const LevelSettings& level) {
     const std::string where = File(path);
+    checkedLevels_.insert(where);
     CheckSequence(where, level.WorkTypeSequence);
     for (auto& fault : level_content_rules::CheckRegularLevel(where, level.WorkTypeSequence)) Fault(std::move(fault));
     CheckHead(where, level.HeadData, true);
@@ -168,10 +216,12 @@ class ContentChecker {
     }
   }
 
-  void CheckLevelList(const std::string& path) {
+  // `from`: where the asset is named ("<GameData file>: gameSettings.AB_levels[0]"), for the faults
+  // of an asset that cannot be loaded.
+  void CheckLevelList(const std::string& path, const std::string& from) {
     const std::string where = File(path);
     auto json = engine::Resources::LoadJson(path);
-    if (!json) return Fault(json.error());
+    if (!json) return Fault(from + ": " + json.error());
     auto configs = json->is_object() ? json->find("configs") : json->end();
     if (!json->is_object() || configs == json->end() || !configs->is_array())
       return Fault(where + ": expected an object with a \"configs\" array");
@@ -187,7 +237,7 @@ class ContentChecker {
         } else {
           auto level = LevelSettings::Load(entry.get<std::string>());
           if (!level)
-            Fault(level.error());
+            Fault(where + ": configs[" + std::to_string(index) + "]: " + level.error());
           else
             CheckLevel(entry.get<std::string>(), level.value());
         }
@@ -197,15 +247,18 @@ class ContentChecker {
   }
 
   // --- bonus levels ---
-  void CheckBonus(const std::string& path, size_t slot) {
+  void CheckBonus(const std::string& path, size_t slot, const std::string& from) {
     const std::string where = File(path);
     auto loaded = BonusLevelSettings::Load(path);
-    if (!loaded) return Fault(loaded.error());
+    if (!loaded) return Fault(from + ": " + loaded.error());
     const BonusLevelSettings& bonus = *loaded.value();
     CheckSequence(where, bonus.workTypeSequence);
     for (auto& fault : level_content_rules::CheckBonusLevel(where, bonus.workTypeSequence)) Fault(std::move(fault));
     NoteSharedMaterials(where, bonus);
     if (bonus.durationSeconds <= 0.0f) Fault(where + ": durationSeconds must be above 0");
+    if (bonus.durationSeconds > kLongestBonusSeconds)
+      Fault(where + ": durationSeconds " + Number(bonus.durationSeconds) + " is longer than " +
+            Number(kLongestBonusSeconds) + " s");
     if (bonus.Money.moneyForRound < 0) Fault(where + ": moneyForRound must not be negative");
     if (bonus.characters.empty()) Fault(where + ": characters is empty: a bonus level needs heads to draw");
     for (const auto& head : bonus.characters) CheckHead(where, head, false);
@@ -237,20 +290,34 @@ class ContentChecker {
   }
 
   // --- faces ---
-  void CheckFaces(const std::string& path) {
+  void CheckFaces(const std::string& path, const std::string& from) {
     const std::string where = File(path);
     auto faces = CharacterFaceAnimationSettings::Load(path);
-    if (!faces) return Fault(faces.error());
+    if (!faces) return Fault(from + ": " + faces.error());
+    if (faces->Entries().empty()) Fault(where + ": the face list is empty");
     std::set<CharacterFaceAnimationType> seen;
     for (const auto& entry : faces->Entries()) {
-      const std::string type(CharacterFaceAnimationTypeName(entry.type));
-      if (!seen.insert(entry.type).second) Fault(where + ": face " + type + " has two entries; only the first is used");
-      for (const auto& shape : entry.blendShapesAnimation) {
-        if (shape.index < 0) Fault(where + ": face " + type + ": a blend-shape index must not be negative");
-        if (shape.animation.duration < 0.0f || shape.animation.delay < 0.0f)
-          Fault(where + ": face " + type + ": durations and delays must not be negative");
-      }
+      const std::string face = "face " + std::string(CharacterFaceAnimationTypeName(entry.type));
+      if (!seen.insert(entry.type).second) Fault(where + ": " + face + " has two entries; only the first is used");
+      for (const auto& shape : entry.blendShapesAnimation) CheckFaceShape(where + ": " + face, shape);
     }
+    for (auto needed : kFacesTheCustomerShows) {
+      if (!seen.count(needed))
+        Fault(where + ": there is no face " + std::string(CharacterFaceAnimationTypeName(needed)) +
+              " (the customer shows Idle, Angry and Good)");
+    }
+  }
+
+  void CheckFaceShape(const std::string& where, const CharacterFaceAnimationSettings::BlendShapeAnimation& shape) {
+    if (shape.index < 0 || shape.index >= kHeadBlendShapes)
+      Fault(where + ": blend-shape index " + std::to_string(shape.index) + " is not one of the head's 0.." +
+            std::to_string(kHeadBlendShapes - 1));
+    const NumberAnimationData& animation = shape.animation;
+    if (animation.duration < 0.0f || animation.delay < 0.0f)
+      Fault(where + ": durations and delays must not be negative");
+    if (animation.duration > kLongestFaceSeconds || animation.delay > kLongestFaceSeconds)
+      Fault(where + ": a duration or delay is longer than " + Number(kLongestFaceSeconds) + " s");
+    if (!NumberAnimationData::EaseNamed(animation.curve)) Fault(where + ": unknown curve \"" + animation.curve + "\"");
   }
 
   // --- GameData sections ---
@@ -277,25 +344,56 @@ class ContentChecker {
     GameData::SettingsPaths settings;
     if (!ReadSection(json, "gameSettings", settings)) return;
     if (settings.AB_levels.empty()) Fault(gameDataFile_ + ": gameSettings.AB_levels names no level list");
-    for (const auto& path : settings.AB_levels) CheckLevelList(path);
+    for (size_t i = 0; i < settings.AB_levels.size(); ++i)
+      CheckLevelList(settings.AB_levels[i], gameDataFile_ + ": gameSettings.AB_levels[" + std::to_string(i) + "]");
 
     if (settings.AB_BonusLvls.size() != 2)
       Fault(gameDataFile_ + ": gameSettings.AB_BonusLvls must name two bonus settings (haircut, hair extension), not " +
             std::to_string(settings.AB_BonusLvls.size()));
-    for (size_t slot = 0; slot < settings.AB_BonusLvls.size(); ++slot) CheckBonus(settings.AB_BonusLvls[slot], slot);
+    for (size_t slot = 0; slot < settings.AB_BonusLvls.size(); ++slot)
+      CheckBonus(settings.AB_BonusLvls[slot], slot,
+                 gameDataFile_ + ": gameSettings.AB_BonusLvls[" + std::to_string(slot) + "]");
 
     if (settings.characterFaceAnimationSettings.empty())
       Fault(gameDataFile_ + ": gameSettings.characterFaceAnimationSettings names no asset");
     else
-      CheckFaces(settings.characterFaceAnimationSettings);
+      CheckFaces(settings.characterFaceAnimationSettings,
+                 gameDataFile_ + ": gameSettings.characterFaceAnimationSettings");
   }
 
   void CheckGlobalConfig() {
     auto config = GlobalConfig::Load();
     if (!config) return Fault(config.error());
-    // The level builder loads every asset under pathLevel.
-    auto all = Levels::LoadAllUnder(config->pathLevel);
-    if (!all) Fault(File(GlobalConfig::ResourcePath) + ": pathLevel \"" + config->pathLevel + "\": " + all.error());
+    CheckLevelFolder(config->pathLevel);
+  }
+
+  // Every asset under pathLevel is taken for a level, so nothing else may lie there, and each one
+  // must be a sound level even when no list names it.
+  void CheckLevelFolder(const std::string& folder) {
+    const std::string where = File(GlobalConfig::ResourcePath) + ": pathLevel \"" + folder + "\"";
+    const fs::path dir = fs::path(engine::Resources::Root()) / folder;
+    std::error_code error;
+    if (!fs::is_directory(dir, error)) return Fault(where + ": " + dir.string() + ": no such folder");
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(dir, error)) entries.push_back(entry.path());
+    std::sort(entries.begin(), entries.end());
+    std::string prefix = folder;
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    for (const auto& entry : entries) {
+      const std::string name = entry.filename().string();
+      if (!fs::is_regular_file(entry, error) || !IsLevelFileName(name)) {
+        Fault(entry.string() + ": a stray file in the level folder (only Level_NN.json level assets may lie there)");
+        continue;
+      }
+      const std::string path = prefix + entry.stem().string();
+      if (checkedLevels_.count(File(path))) continue;
+      auto level = LevelSettings::Load(path);
+      if (!level) {
+        Fault(level.error());
+      } else {
+        CheckLevel(path, level.value());
+      }
+    }
   }
 
   Faults faults_;
@@ -303,6 +401,7 @@ class ContentChecker {
   GameData::Templates templates_;
   std::map<std::string, std::string> extensionMaterials_;  // material path -> bonus settings file
   std::map<std::string, std::string> otherMaterials_;      // material path -> a file of another head
+  std::set<std::string> checkedLevels_;                    // files of the levels already checked
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The content check behind `barber --check-content`: loads every configuration asset from the
 // resources root and checks it against the rules the game code relies on. Run it after the game's
-// object templates are registered: template names are checked against the registry.
+// object templates and material composers are registered: names are checked against the registries.
 //
 // Returns one message per fault, each naming the file; empty when the content is sound. The
 // rules are listed in docs/content.md.

@@ -1,6 +1,7 @@
 #include "game/config/game_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/log.h"
 #include "engine/base/static_registry.h"
@@ -61,19 +62,24 @@ engine::Result<GameData> GameData::Load(const std::string& resourcePath) {
     return R::Fail(file + ": " + e.what());
   }
 
-  for (const auto& path : paths.AB_levels) {
-    auto levels = Levels::Load(path);
-    if (!levels) return R::Fail(levels.error());
+  // A referenced asset that fails is told from where it is referenced: its own message may name
+  // only a resource path that is not a file (one with a backslash, say).
+  auto referenced = [&file](const std::string& field, const std::string& error) {
+    return R::Fail(file + ": " + field + ": " + error);
+  };
+  for (size_t i = 0; i < paths.AB_levels.size(); ++i) {
+    auto levels = Levels::Load(paths.AB_levels[i]);
+    if (!levels) return referenced("gameSettings.AB_levels[" + std::to_string(i) + "]", levels.error());
     data.gameSettings.AB_levels.push_back(std::move(levels.value()));
   }
   if (!paths.characterFaceAnimationSettings.empty()) {
     auto faces = CharacterFaceAnimationSettings::Load(paths.characterFaceAnimationSettings);
-    if (!faces) return R::Fail(faces.error());
+    if (!faces) return referenced("gameSettings.characterFaceAnimationSettings", faces.error());
     data.gameSettings.characterFaceAnimationSettings = std::move(faces.value());
   }
-  for (const auto& path : paths.AB_BonusLvls) {
-    auto bonus = BonusLevelSettings::Load(path);
-    if (!bonus) return R::Fail(bonus.error());
+  for (size_t i = 0; i < paths.AB_BonusLvls.size(); ++i) {
+    auto bonus = BonusLevelSettings::Load(paths.AB_BonusLvls[i]);
+    if (!bonus) return referenced("gameSettings.AB_BonusLvls[" + std::to_string(i) + "]", bonus.error());
     data.gameSettings.AB_BonusLvls.push_back(std::move(bonus.value()));
   }
   return data;
@@ -116,9 +122,10 @@ float GameData::Accessories::Accesory::GetPercent(int collectedStars) const {
 
 std::optional<GameData::Accessories::Accesory> GameData::Accessories::GetCurAccessory() const {
   if (AccessoryPairs.empty()) return std::nullopt;
-  const int unlocked = engine::Prefs::GetInt(AccessoryKey, 0);
-  const int count = static_cast<int>(AccessoryPairs.size());
-  return AccessoryPairs[((unlocked + 1) % count + count) % count];
+  // In 64 bits: a stored count of INT_MAX must not overflow on its way to the index.
+  const long long next = static_cast<long long>(engine::Prefs::GetInt(AccessoryKey, 0)) + 1;
+  const long long count = static_cast<long long>(AccessoryPairs.size());
+  return AccessoryPairs[static_cast<size_t>((next % count + count) % count)];
 }
 
 void GameData::Accessories::NextAccessory() const {
@@ -127,9 +134,16 @@ void GameData::Accessories::NextAccessory() const {
     engine::Log::Error("there is no accessory to unlock: the accessory list is empty");
     return;
   }
+  const int unlocked = engine::Prefs::GetInt(AccessoryKey, 0);
+  // At the largest count, one past the same index in the list keeps the order going.
+  const int count = static_cast<int>(AccessoryPairs.size());
+  const int next = unlocked < std::numeric_limits<int>::max() ? unlocked + 1 : unlocked % count + 1;
+  // The stars paid, the count raised and the item unlocked reach the disk together or not at all.
+  PlayerStatistics::OneStep step;
   PlayerStatistics::ResetStars();
-  engine::Prefs::SetInt(AccessoryKey, engine::Prefs::GetInt(AccessoryKey, 0) + 1);
+  step.SetInt(AccessoryKey, next);
   PlayerStatistics::AddUnlocked(current->accessoryObject.name, true);
+  step.Commit();
 }
 
 engine::TemplateRef GameData::Accessories::GetAccessoryObject() const { return PlayerStatistics::CurAccessory(); }

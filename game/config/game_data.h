@@ -48,7 +48,8 @@ class GameData {
     // The accessory the stars count towards: AccessoryPairs[(accessory + 1) mod m]; empty for an
     // empty list.
     std::optional<Accesory> GetCurAccessory() const;
-    // Unlocks the current accessory: ResetStars, accessory + 1, AddUnlocked(its name, dot on).
+    // Unlocks the current accessory: ResetStars, accessory + 1, AddUnlocked(its name, dot on), all
+    // in one commit.
     void NextAccessory() const;
     engine::TemplateRef GetAccessoryObject() const;               // PlayerStatistics::CurAccessory, or none
     void SetOffFlowAccessory(const CustomPair& accessory) const;  // an empty pair means none

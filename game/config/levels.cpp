@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "engine/base/log.h"
 #include "engine/resources/resources.h"
@@ -24,10 +25,13 @@ Levels::Entry Levels::GetLevelSettings(int level) const {
 int Levels::GetFinishedBonusLevelsCount(int index) const {
   if (configs.empty() || index < 0) return 0;
   auto bonusAmong = [this](int last) {
-    return static_cast<int>(std::count(configs.begin(), configs.begin() + last + 1, nullptr));
+    return static_cast<long long>(std::count(configs.begin(), configs.begin() + last + 1, nullptr));
   };
-  const int fullPasses = index / Count();
-  return fullPasses * bonusAmong(Count() - 1) + bonusAmong(index % Count());
+  // In 64 bits: a list of only bonus entries counts index + 1 of them, one more than an int holds
+  // at the last level number.
+  const long long fullPasses = index / Count();
+  const long long count = fullPasses * bonusAmong(Count() - 1) + bonusAmong(index % Count());
+  return static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
 }
 
 engine::Result<Levels> Levels::Load(const std::string& resourcePath) {
@@ -40,14 +44,14 @@ engine::Result<Levels> Levels::Load(const std::string& resourcePath) {
 
   std::vector<Entry> entries;
   for (const auto& config : *it) {
+    const std::string entry = file + ": configs[" + std::to_string(entries.size()) + "]: ";
     if (config.is_null() || (config.is_string() && config.get<std::string>().empty())) {
       entries.push_back(nullptr);
       continue;
     }
-    if (!config.is_string())
-      return engine::Result<Levels>::Fail(file + ": a configs entry must be a resource path or null");
+    if (!config.is_string()) return engine::Result<Levels>::Fail(entry + "must be a resource path or null");
     auto level = LevelSettings::Load(config.get<std::string>());
-    if (!level) return engine::Result<Levels>::Fail(level.error());
+    if (!level) return engine::Result<Levels>::Fail(entry + level.error());
     entries.push_back(std::make_shared<const LevelSettings>(std::move(level.value())));
   }
   return Levels(std::move(entries));

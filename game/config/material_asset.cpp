@@ -1,5 +1,9 @@
 #include "game/config/material_asset.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "engine/base/static_registry.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/pictures.h"
@@ -17,7 +21,14 @@ std::map<std::string, std::shared_ptr<engine::Material>>& Cache() {
 
 const bool kRegistered = engine::StaticRegistry::Register("game.MaterialAsset", [] { Cache().clear(); });
 
+// Warning: coupled to the material assets (assets/Materials, written by the hair baker).
+constexpr std::array<std::string_view, 3> kShaders{engine::Material::kDefaultShader, "Hair", "Skin"};
+
 }  // namespace
+
+bool MaterialAsset::IsKnownShader(const std::string& name) {
+  return name.empty() || std::find(kShaders.begin(), kShaders.end(), name) != kShaders.end();
+}
 
 std::string MaterialAsset::GetTexture(const std::string& name) const {
   auto it = textures.find(name);

@@ -23,6 +23,10 @@ class Material;
 }
 
 struct MaterialAsset {
+  // The shaders materials are authored for: SDL draws every material alike, so the name only
+  // says which look a material is for, and a misspelt one would go unnoticed. "" is the default.
+  static bool IsKnownShader(const std::string& name);
+
   std::string shader;
   std::string composer;                         // "" for none
   std::map<std::string, std::string> textures;  // property name -> picture resource path

@@ -4,10 +4,12 @@
 // takes these values over; this record only carries them from the assets.
 //
 // Warning: field names and order are the asset format (docs/content.md).
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/json/json.h"
+#include "engine/tween/ease.h"
 
 struct NumberAnimationData {
   // --- CommonAnimation ---
@@ -26,6 +28,8 @@ struct NumberAnimationData {
   bool operator==(const NumberAnimationData&) const = default;
 
   static bool IsLoopTypeName(std::string_view name);
+  // The engine ease a "curve" names; empty for a name that is none.
+  static std::optional<engine::Ease> EaseNamed(std::string_view name);
 };
 
 void to_json(engine::Json& j, const NumberAnimationData& value);

@@ -1,7 +1,5 @@
 // The stored form of PlayerStatistics::Data. Warning: this is the save format on players'
 // devices; member names and order must not change.
-#include <limits>
-
 #include "game/config/config_json.h"
 #include "game/config/player_statistics.h"
 
@@ -9,30 +7,18 @@ namespace {
 
 using engine::Json;
 
-void ReadInt(const Json& j, const char* key, int& field) {
-  auto it = j.find(key);
-  if (it == j.end()) return;
-  if (!it->is_number_integer())
-    throw nlohmann::json::type_error::create(302, std::string("\"") + key + "\" must be an integer", &*it);
-  const auto value = it->get<long long>();
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-    throw nlohmann::json::out_of_range::create(406, std::string("\"") + key + "\" is out of range", &*it);
-  field = static_cast<int>(value);
+// Ints and bools are read strictly (engine/json/json.h): an int must be an integer that fits, so
+// 4294967296 or 1e30 make the record unreadable instead of turning into another number.
+template <class T>
+void ReadStrict(const Json& j, const char* key, T& field) {
+  engine::json_detail::ReadField(j, key, field);
 }
 
-void ReadBool(const Json& j, const char* key, bool& field) {
-  auto it = j.find(key);
-  if (it == j.end()) return;
-  if (!it->is_boolean())
-    throw nlohmann::json::type_error::create(302, std::string("\"") + key + "\" must be true or false", &*it);
-  field = it->get<bool>();
-}
-
+// A name, or null for none.
 void ReadName(const Json& j, const char* key, std::string& field) {
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return;
-  if (!it->is_string())
-    throw nlohmann::json::type_error::create(302, std::string("\"") + key + "\" must be a name", &*it);
+  if (!it->is_string()) throw engine::json_detail::FieldError(key, "must be a name or null");
   field = it->get<std::string>();
 }
 
@@ -72,21 +58,24 @@ void to_json(Json& j, const PlayerStatistics::Data& value) {
 
 void from_json(const Json& j, PlayerStatistics::Data& value) {
   config_json::RequireObject(j, "the player's record");
-  ReadInt(j, "level", value.level);
-  ReadInt(j, "totalStars", value.totalStars);
-  ReadInt(j, "money", value.money);
-  ReadInt(j, "lastEarned", value.lastEarned);
-  ReadInt(j, "keys", value.keys);
+  ReadStrict(j, "level", value.level);
+  ReadStrict(j, "totalStars", value.totalStars);
+  ReadStrict(j, "money", value.money);
+  ReadStrict(j, "lastEarned", value.lastEarned);
+  ReadStrict(j, "keys", value.keys);
   ReadTemplate(j, "_curAccessory", value._curAccessory);
   ReadTemplate(j, "_maskAccessory", value._maskAccessory);
   ReadName(j, "_curBlanket", value._curBlanket);
-  if (auto it = j.find("_unlockedAccessories"); it != j.end() && !it->is_null())
-    value._unlockedAccessories = it->get<PlayerStatistics::UnlockedAccessories>();
+  if (auto it = j.find("_unlockedAccessories"); it != j.end() && !it->is_null()) {
+    PlayerStatistics::UnlockedAccessories unlocked;
+    ReadStrict(j, "_unlockedAccessories", unlocked);
+    value._unlockedAccessories = std::move(unlocked);
+  }
   ReadTemplate(j, "upgradePairGreen", value.upgradePairGreen);
   ReadTemplate(j, "upgradePairChair", value.upgradePairChair);
   ReadTemplate(j, "upgradePairBarberChair", value.upgradePairBarberChair);
   ReadTemplate(j, "upgradePairMirror", value.upgradePairMirror);
   ReadTemplate(j, "upgradePairTowel", value.upgradePairTowel);
   ReadTemplate(j, "upgradePairShelf", value.upgradePairShelf);
-  ReadBool(j, "sendDeviceIdToAttribution", value.sendDeviceIdToAttribution);
+  ReadStrict(j, "sendDeviceIdToAttribution", value.sendDeviceIdToAttribution);
 }

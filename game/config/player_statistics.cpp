@@ -1,14 +1,17 @@
 #include "game/config/player_statistics.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/base/static_registry.h"
 #include "engine/store/store.h"
 #include "game/config/game_data.h"
-#include "game/config/save_util.h"
+#include "game/config/player_record_recovery.h"
 
 namespace {
 
@@ -20,6 +23,11 @@ constexpr char kNotificationDot = '$';
 struct State {
   bool loaded = false;
   PlayerStatistics::Data data;
+  // The open steps: how many, what they changed, and the events waiting for their commit.
+  int openSteps = 0;
+  bool recordChanged = false;
+  engine::StoreBatch stepKeys;
+  std::vector<std::function<void()>> waitingEvents;
 };
 
 State& Current() {
@@ -39,44 +47,19 @@ int SaturatingAdd(int a, long long b) {
   return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-std::optional<PlayerStatistics::Data> ReadBackup() {
-  auto backup = SaveUtil::GetObjectValue<PlayerStatistics::Data>(PlayerStatistics::BackupKey);
-  if (!backup) {
-    engine::Log::Error("the backup of the player's record cannot be read either: " + backup.error());
-    return std::nullopt;
-  }
-  return backup.value();  // empty when no record was ever read successfully
+// The record and its last-good copy, with the other keys of the same step, in one commit.
+engine::Status Write(engine::StoreBatch batch) {
+  const std::string text = engine::ToJson(Current().data);
+  batch.SetString(PlayerStatistics::DataKey, text).SetString(PlayerStatistics::BackupKey, text);
+  return engine::Prefs::Commit(batch);
 }
 
-// Loading: a missing record starts a new game; an unreadable one is kept aside and the last record
-// read successfully takes its place.
-PlayerStatistics::Data LoadRecord() {
-  auto stored = SaveUtil::GetObjectValue<PlayerStatistics::Data>(PlayerStatistics::DataKey);
-  if (stored && stored.value()) {
-    engine::Prefs::SetString(PlayerStatistics::BackupKey, engine::Prefs::GetString(PlayerStatistics::DataKey));
-    return *stored.value();
-  }
-  if (stored) {
-    engine::Log::Info("NEW GAME STARTED");
-    return {};
-  }
-
-  engine::Prefs::SetString(PlayerStatistics::UnreadableKey, engine::Prefs::GetString(PlayerStatistics::DataKey));
-  engine::Log::Error("the player's record \"" + PlayerStatistics::DataKey + "\" cannot be read (" + stored.error() +
-                     "); its text is kept under \"" + PlayerStatistics::UnreadableKey + "\"");
-  if (auto backup = ReadBackup()) {
-    engine::Log::Warning("the player's progress continues from the last record read successfully");
-    return *backup;
-  }
-  engine::Log::Error("no readable copy of the player's record exists; NEW GAME STARTED");
-  return {};
-}
-
-void SanitiseRecord(PlayerStatistics::Data& data) {
-  if (data.keys < 0 || data.keys > PlayerStatistics::MaxKeys) {
-    engine::Log::Warning("the stored key count " + std::to_string(data.keys) + " is outside 0.." +
-                         std::to_string(PlayerStatistics::MaxKeys) + "; clamped");
-    data.keys = std::clamp(data.keys, 0, PlayerStatistics::MaxKeys);
+// Events follow the commit of the change they announce.
+void Announce(std::function<void()> event) {
+  if (Current().openSteps > 0) {
+    Current().waitingEvents.push_back(std::move(event));
+  } else {
+    event();
   }
 }
 
@@ -93,16 +76,52 @@ PlayerStatistics::Data& PlayerStatistics::Loaded() {
   State& state = Current();
   if (!state.loaded) {
     state.loaded = true;
-    state.data = LoadRecord();
-    SanitiseRecord(state.data);
-    SaveData();
+    engine::StoreBatch save;
+    state.data = RecoverPlayerRecord(save);
+    // Written back at once, with whatever recovery kept aside, as one commit.
+    Write(std::move(save));
   }
   return state.data;
 }
 
 const PlayerStatistics::Data& PlayerStatistics::GetData() { return Loaded(); }
 
-void PlayerStatistics::SaveData() { SaveUtil::SetObjectValue(DataKey, Loaded()); }
+engine::Status PlayerStatistics::SaveData() {
+  Loaded();
+  State& state = Current();
+  if (state.openSteps > 0) {
+    state.recordChanged = true;
+    return engine::Status::Ok();
+  }
+  return Write({});
+}
+
+PlayerStatistics::OneStep::OneStep() {
+  Loaded();
+  ++Current().openSteps;
+}
+
+PlayerStatistics::OneStep::~OneStep() {
+  if (open_) Commit();
+}
+
+PlayerStatistics::OneStep& PlayerStatistics::OneStep::SetInt(const std::string& key, int value) {
+  Current().stepKeys.SetInt(key, value);
+  return *this;
+}
+
+engine::Status PlayerStatistics::OneStep::Commit() {
+  if (!open_) return engine::Status::Ok();
+  open_ = false;
+  State& state = Current();
+  if (--state.openSteps > 0) return engine::Status::Ok();  // the outermost step commits
+  engine::StoreBatch keys = std::exchange(state.stepKeys, {});
+  const bool recordChanged = std::exchange(state.recordChanged, false);
+  auto events = std::exchange(state.waitingEvents, {});
+  engine::Status status = recordChanged ? Write(std::move(keys)) : engine::Prefs::Commit(keys);
+  for (auto& event : events) event();
+  return status;
+}
 
 // --- Properties ---
 
@@ -157,29 +176,29 @@ void PlayerStatistics::SendDeviceIdToAttribution(bool value) {
 bool PlayerStatistics::IsBonusLevel() { return GameData::GetSettings().levels().GetLevelSettings(Level()) == nullptr; }
 
 bool PlayerStatistics::IsBonusHairCutLevel() {
-  const int displayed = Level() + 1;
+  const long long displayed = static_cast<long long>(Level()) + 1;  // no overflow at the last level number
   return IsBonusLevel() && displayed % kHairCutBonusEvery == 0 && displayed % kHairExtensionBonusEvery != 0;
 }
 
 bool PlayerStatistics::IsBonusHairExtensionLevel() {
-  return IsBonusLevel() && (Level() + 1) % kHairExtensionBonusEvery == 0;
+  return IsBonusLevel() && (static_cast<long long>(Level()) + 1) % kHairExtensionBonusEvery == 0;
 }
 
 // --- Progress ---
 
-void PlayerStatistics::UpLevel() { Level(Level() + 1); }
+void PlayerStatistics::UpLevel() { Level(SaturatingAdd(Level(), 1)); }
 
 void PlayerStatistics::AddKey() {
-  if (Keys() + 1 > MaxKeys) return;
+  if (Keys() >= MaxKeys) return;
   Keys(Keys() + 1);
-  KeyUpdated(Keys());
+  Announce([] { KeyUpdated(Keys()); });
   engine::Log::Info("key++ = " + std::to_string(Keys()));
 }
 
 bool PlayerStatistics::RemoveKey() {
-  if (Keys() - 1 < 0) return false;
+  if (Keys() <= 0) return false;
   Keys(Keys() - 1);
-  KeyUpdated(Keys());
+  Announce([] { KeyUpdated(Keys()); });
   return true;
 }
 
@@ -194,14 +213,19 @@ void PlayerStatistics::ResetStars() {
 // --- Money ---
 
 void PlayerStatistics::AddMoney(int amount, glm::vec3 position) {
-  Money(SaturatingAdd(Money(), amount));
-  LastEarned(amount);
-  MoneyUpdated(amount, position);
+  {
+    OneStep payment;  // the balance and the last pay-out are one change
+    Money(SaturatingAdd(Money(), amount));
+    LastEarned(amount);
+  }
+  Announce([amount, position] { MoneyUpdated(amount, position); });
 }
 
 void PlayerStatistics::RemoveMoney(int amount) {
   Money(std::max(0, SaturatingAdd(Money(), -static_cast<long long>(amount))));
-  MoneyUpdated(-amount, glm::vec3(0.0f));
+  // -INT_MIN does not exist; such an amount is reported as the largest withdrawal.
+  const int reported = amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : amount;
+  Announce([reported] { MoneyUpdated(-reported, glm::vec3(0.0f)); });
 }
 
 // --- Cosmetics and upgrades ---

@@ -7,9 +7,15 @@
 // again after a restart: templates by template name, the blanket by its texture resource path;
 // "" means none.
 //
-// Recovery: each record read successfully is copied under BackupKey. A stored text that cannot be
-// read (not JSON, wrong types) is kept under UnreadableKey, the game continues from the backup
-// (or a new record when there is none), and the fault is logged.
+// Saving: every save commits the record and its last-good copy (BackupKey) in one transaction. A
+// change that the design makes as one step (an accessory unlocked: its stars paid, the accessory
+// count raised, the item added) is one commit: open a OneStep, change, commit. A save the store
+// cannot make (a full disk) is kept by the store and retried, the game goes on with the record in
+// memory, and the store reports why nothing is being saved (engine/store/store.h).
+//
+// Recovery at start (player_record_recovery.h): a missing record, one of another kind, or one that
+// cannot be read falls back to the last-good copy; what could not be read is kept under
+// UnreadableKey and the fault is logged; only without a readable copy does a new game start.
 //
 // Lifetime: all state is static and registered with engine::StaticRegistry; the reset forgets
 // the record in memory and clears both events, so the next use reloads from the current store.
@@ -21,6 +27,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/base/result.h"
 #include "engine/core/event.h"
 #include "engine/core/scene.h"
 #include "engine/json/json.h"
@@ -74,7 +81,7 @@ class PlayerStatistics {
     UpgradePairs(engine::TemplateRef instance, ::UpgradeType type) : Instance(std::move(instance)), UpgradeType(type) {}
   };
 
-  // --- Events (raised after the record has been written) ---
+  // --- Events (raised after the record has been written, or after the OneStep that changed it) ---
   static inline engine::Event<int> KeyUpdated;               // new key count
   static inline engine::Event<int, glm::vec3> MoneyUpdated;  // amount (negative on withdrawal), coin start
 
@@ -129,7 +136,26 @@ class PlayerStatistics {
   static void DeactivateNotificationDot(const std::string& name);
 
   // --- Saving ---
-  static void SaveData();
+  // Writes the record and its last-good copy in one commit (inside a OneStep: at its commit).
+  // Ok when they are on disk; the store keeps and retries them when not.
+  static engine::Status SaveData();
+
+  // Changes made while a OneStep is open (setters, and other store keys given to SetInt) are
+  // committed together by Commit(), or by the destructor if Commit was not called; the events of
+  // those changes are raised after that commit. Steps nest: only the outermost one commits.
+  class OneStep {
+   public:
+    OneStep();
+    ~OneStep();
+    OneStep(const OneStep&) = delete;
+    OneStep& operator=(const OneStep&) = delete;
+    // Another store key that changes in this step.
+    OneStep& SetInt(const std::string& key, int value);
+    engine::Status Commit();
+
+   private:
+    bool open_ = true;
+  };
   // The record in memory (loads it first); for display and tests.
   static const Data& GetData();
 

@@ -13,15 +13,15 @@
 
 class SaveUtil {
  public:
-  // Stores the compact JSON text of value under key.
+  // Stores the compact JSON text of value under key; the status says whether it is on disk.
   template <class T>
-  static void SetObjectValue(const std::string& key, const T& value) {
-    engine::Prefs::SetString(key, engine::ToJson(value));
+  static engine::Status SetObjectValue(const std::string& key, const T& value) {
+    return engine::Prefs::SetString(key, engine::ToJson(value));
   }
   // A null value stores the empty string.
   template <class T>
-  static void SetObjectValue(const std::string& key, const std::optional<T>& value) {
-    engine::Prefs::SetString(key, value ? engine::ToJson(*value) : std::string());
+  static engine::Status SetObjectValue(const std::string& key, const std::optional<T>& value) {
+    return engine::Prefs::SetString(key, value ? engine::ToJson(*value) : std::string());
   }
 
   // Empty when the key is missing or holds the empty string; a failure when the text is not a T.

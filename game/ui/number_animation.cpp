@@ -1,9 +1,5 @@
 #include "game/ui/number_animation.h"
 
-#include <array>
-#include <string_view>
-#include <utility>
-
 #include "engine/base/log.h"
 #include "game/config/number_animation_data.h"
 
@@ -11,29 +7,8 @@ namespace {
 
 using engine::Ease;
 
-// Warning: the names are the asset format ("curve" of a number animation, docs/content.md).
-constexpr std::array<std::pair<std::string_view, Ease>, 31> kEaseNames{{
-    {"Linear", Ease::Linear},           {"InSine", Ease::InSine},
-    {"OutSine", Ease::OutSine},         {"InOutSine", Ease::InOutSine},
-    {"InQuad", Ease::InQuad},           {"OutQuad", Ease::OutQuad},
-    {"InOutQuad", Ease::InOutQuad},     {"InCubic", Ease::InCubic},
-    {"OutCubic", Ease::OutCubic},       {"InOutCubic", Ease::InOutCubic},
-    {"InQuart", Ease::InQuart},         {"OutQuart", Ease::OutQuart},
-    {"InOutQuart", Ease::InOutQuart},   {"InQuint", Ease::InQuint},
-    {"OutQuint", Ease::OutQuint},       {"InOutQuint", Ease::InOutQuint},
-    {"InExpo", Ease::InExpo},           {"OutExpo", Ease::OutExpo},
-    {"InOutExpo", Ease::InOutExpo},     {"InCirc", Ease::InCirc},
-    {"OutCirc", Ease::OutCirc},         {"InOutCirc", Ease::InOutCirc},
-    {"InBack", Ease::InBack},           {"OutBack", Ease::OutBack},
-    {"InOutBack", Ease::InOutBack},     {"InElastic", Ease::InElastic},
-    {"OutElastic", Ease::OutElastic},   {"InOutElastic", Ease::InOutElastic},
-    {"InBounce", Ease::InBounce},       {"OutBounce", Ease::OutBounce},
-    {"InOutBounce", Ease::InOutBounce},
-}};
-
 Ease EaseByName(const std::string& name) {
-  for (const auto& [easeName, ease] : kEaseNames)
-    if (easeName == name) return ease;
+  if (auto ease = NumberAnimationData::EaseNamed(name)) return *ease;
   engine::Log::Warning("number animation: unknown curve \"" + name + "\", using Linear");
   return Ease::Linear;
 }

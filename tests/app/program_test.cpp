@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
+// The exit status of a program ended by the store's fault plan (engine/store/fault_injection.h).
+constexpr int kKilledByPlan = 86;
 
 struct ProgramRun {
   int exitCode = -1;
@@ -91,6 +93,34 @@ TEST_F(ProgramTest, ADamagedStoreIsReportedAndLeftUntouched) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.output.find((data / "store.sqlite").string()), std::string::npos) << r.output;
   EXPECT_EQ(ReadFile(data / "store.sqlite"), junk);
+  // Said where a player who only saw the window close can find it, too.
+  EXPECT_NE(ReadFile(data / "barber.log").find("not a store file"), std::string::npos);
+}
+
+// The store's fault-injection hook ends the real program just before its Nth change to the store
+// file: here once while the file is being created and once at the record's first commit (a first
+// start makes 35 changes). The tests of test_engine_store and test_game kill at every change.
+TEST_F(ProgramTest, AFirstStartKilledAtAWriteLeavesAStoreTheNextStartTakes) {
+  for (int change : {4, 33}) {
+    fs::remove_all(data);
+    ProgramRun killed =
+        RunProgram("--headless --frames 5 " + DataArg(), "env BARBER_STORE_FAULTS=kill@" + std::to_string(change));
+    ASSERT_EQ(killed.exitCode, kKilledByPlan) << "change " << change << ":\n" << killed.output;
+    ProgramRun next = RunProgram("--headless --frames 5 " + DataArg());
+    EXPECT_EQ(next.exitCode, 0) << "change " << change << ":\n" << next.output;
+  }
+}
+
+TEST_F(ProgramTest, ContentFaultsStopTheGameWithTheContentChecksMessages) {
+  const fs::path assets = data / "assets";
+  fs::create_directories(data);
+  fs::copy(BARBER_ASSETS_DIR, assets, fs::copy_options::recursive);
+  std::ofstream(assets / "LevelLists" / "Main.json") << R"({"configs": []})";
+  ProgramRun r = RunProgram("--headless --frames 5 --assets " + assets.string() + " " + DataArg());
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("Main.json: the level list is empty"), std::string::npos) << r.output;
+  EXPECT_NE(ReadFile(data / "barber.log").find("Main.json: the level list is empty"), std::string::npos);
+  EXPECT_FALSE(fs::exists(data / "store.sqlite")) << "nothing is saved from a game that did not start";
 }
 
 TEST_F(ProgramTest, DemoScreenshotIsTheSameWithAndWithoutADisplay) {

@@ -157,7 +157,7 @@ describe('the game in a browser', () => {
     await waitUntilStopped(page, 60);
     assert.ok(!log.includes('NEW GAME STARTED'), 'the reloaded page found no save:\n' + log.join('\n'));
     assert.equal(await saved(page, 'PlayerData'), firstRecord);
-    // Read back only once a record was read: the reload really loaded it.
+    // And the last-good copy committed with it.
     assert.equal(await saved(page, 'PlayerData.lastGood'), firstRecord);
     assert.deepEqual(errorsIn(log), []);
   });

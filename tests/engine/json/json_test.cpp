@@ -2,12 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace records {
 
 enum class Mood { Calm = 0, Grumpy = 2, Delighted = 5 };
+
+// An enum stored by name: a number is not one of its names.
+enum class Stage { Cut, Dye };
+inline void from_json(const engine::Json& j, Stage& stage) {
+  if (!j.is_string() || (j != "Cut" && j != "Dye")) throw std::invalid_argument("not a stage name");
+  stage = j == "Cut" ? Stage::Cut : Stage::Dye;
+}
+
+struct Recipe {
+  std::map<std::string, int> counts;
+  std::map<std::string, float> weights;
+  Stage stage = Stage::Cut;
+};
+BARBER_JSON_RECORD(Recipe, counts, weights, stage)
 
 struct Tool {
   std::string id;
@@ -86,17 +101,73 @@ INSTANTIATE_TEST_SUITE_P(
                     WrongTypeCase{R"({"level":true})", "field 'level': expected an integer, got true"},
                     WrongTypeCase{R"({"level":1.5})", "field 'level': expected an integer, got 1.5"},
                     WrongTypeCase{R"({"level":4294967296})", "field 'level': number 4294967296 is out of range"},
-                    WrongTypeCase{R"({"name":12})", "field 'name': type must be string, but is number"},
+                    WrongTypeCase{R"({"name":12})", "field 'name': expected a string, got 12"},
                     WrongTypeCase{R"({"tipped":1})", "field 'tipped': expected true or false, got 1"},
                     WrongTypeCase{R"({"score":"high"})", R"(field 'score': expected a number, got string "high")"},
                     WrongTypeCase{R"({"score":1e300})", "field 'score': number 1e+300 is out of range"},
-                    WrongTypeCase{R"({"mood":"calm"})", "field 'mood': type must be number, but is string"},
+                    WrongTypeCase{R"({"mood":"calm"})", R"(field 'mood': expected an integer, got string "calm")"},
                     WrongTypeCase{R"({"stars":[1,null]})", "field 'stars[1]': expected an integer, got null"},
                     WrongTypeCase{R"({"stars":{}})", "field 'stars': expected an array, got an object"},
                     WrongTypeCase{R"({"tools":[{"id":"a"},{"uses":"x"}]})",
                                   R"(field 'tools[1].uses': expected an integer, got string "x")"},
                     WrongTypeCase{R"({"favourite":[]})", "field 'favourite': expected an object, got an array"},
                     WrongTypeCase{R"([1,2])", "expected an object, got an array"}));
+
+// Maps of names and enums with their own names are read as strictly as plain fields.
+struct RecipeCase {
+  const char* text;
+  const char* message;
+  friend void PrintTo(const RecipeCase& c, std::ostream* os) { *os << c.text; }
+};
+
+class JsonRecordStrictMembers : public testing::TestWithParam<RecipeCase> {};
+
+TEST_P(JsonRecordStrictMembers, FailsWithAMessageNamingTheMember) {
+  auto result = FromJson<records::Recipe>(GetParam().text);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error(), std::string("JSON does not match the record: ") + GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonRecordStrictMembers,
+    testing::Values(
+        // 4294967618 is 2^32 + 322: a lenient conversion reads it as 322.
+        RecipeCase{R"({"counts":{"a":1,"b":4294967618}})", "field 'counts.b': number 4294967618 is out of range"},
+        RecipeCase{R"({"counts":{"a":1e30}})", "field 'counts.a': expected an integer, got 1e+30"},
+        RecipeCase{R"({"counts":{"a":2.5}})", "field 'counts.a': expected an integer, got 2.5"},
+        RecipeCase{R"({"counts":[1]})", "field 'counts': expected an object, got an array"},
+        RecipeCase{R"({"weights":{"w":1e308}})", "field 'weights.w': number 1e+308 is out of range"},
+        RecipeCase{R"({"stage":1})", "field 'stage': not a stage name"}));
+
+TEST(JsonRecord, MapsAndNamedEnumsReadBack) {
+  auto back = FromJson<records::Recipe>(R"({"counts":{"a":1,"b":-2},"weights":{"w":0.5},"stage":"Dye"})");
+  ASSERT_TRUE(back) << back.error();
+  EXPECT_EQ(back->counts, (std::map<std::string, int>{{"a", 1}, {"b", -2}}));
+  EXPECT_EQ(back->weights.at("w"), 0.5f);
+  EXPECT_EQ(back->stage, records::Stage::Dye);
+}
+
+// Copying, writing and converting a tree recurse once per level: deep text is refused unparsed.
+TEST(JsonDepth, NestingDeeperThanTheLimitIsRefusedWithItsPosition) {
+  const auto nested = [](int depth, const std::string& open, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  EXPECT_TRUE(ParseJson(nested(engine::kMaxJsonDepth, "[", "]")));
+  EXPECT_FALSE(ParseJson(nested(engine::kMaxJsonDepth + 1, "[", "]")));
+  for (const auto& [open, close] : {std::pair{"[", "]"}, std::pair{"{\"k\":[", "]}"}}) {
+    const std::string text = "\n" + nested(200000, open, close);
+    engine::Result<engine::Json> parsed = engine::Json{};
+    ASSERT_NO_THROW(parsed = ParseJson(text));
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.error().rfind("refused at line 2, column ", 0), 0u) << parsed.error();
+    EXPECT_NE(parsed.error().find("deeper than 64 levels"), std::string::npos) << parsed.error();
+  }
+  // Brackets inside strings are text, not nesting.
+  EXPECT_TRUE(ParseJson("[\"" + std::string(1000, '[') + "\\\"\"]"));
+}
 
 struct MalformedCase {
   const char* text;

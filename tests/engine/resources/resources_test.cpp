@@ -76,6 +76,7 @@ class ResourcesFailure : public ResourcesTest, public testing::WithParamInterfac
 
 TEST_P(ResourcesFailure, FailsWithAMessageNamingTheFileOrPath) {
   Write("Broken.json", "{\n  \"hair\": 3,\n  oops\n}");
+  Write("Deep.json", std::string(100000, '[') + std::string(100000, ']'));
   fs::create_directories(Full("Folder.json"));
   std::string expected = GetParam().expected;
   for (auto at = expected.find("<root>"); at != std::string::npos; at = expected.find("<root>")) {
@@ -94,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Folder", "Folder", "<root>/Folder.json: is a folder, not a file"},
         FailureCase{"Malformed", "Broken",
                     "<root>/Broken.json: not valid JSON at line 3, column 3: syntax error while parsing object key"},
+        FailureCase{"NestedTooDeep", "Deep", "<root>/Deep.json: refused at line 1, column 65: arrays and objects nest"},
         FailureCase{"Empty", "", "empty resource path"},
         FailureCase{
             "Absolute", "/etc/passwd",

@@ -6,17 +6,21 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "engine/store/sqlite_connection.h"
 #include "engine/store/store.h"
 #include "tests/engine/store/temp_folder.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
 using store_tests::ReadBytes;
 using store_tests::TempFolder;
 using store_tests::WriteBytes;
+namespace fs = std::filesystem;
 
 std::shared_ptr<engine::KeyValueStore> OpenOrFail(const std::string& path) {
   auto opened = engine::OpenSqliteStore(path);
@@ -153,6 +157,11 @@ const ForeignFileCase kForeignFiles[] = {
        return bytes;
      },
      "written by a newer version of the game (layout 2, this version reads 1)"},
+    // SQLite itself takes a file shorter than its header for an empty database.
+    {"OneByte", [] { return std::string("S"); }, "the store file is damaged: it is cut short (1 byte;"},
+    {"OneForeignByte", [] { return std::string("x"); }, "not a store file: it is not an SQLite database"},
+    {"CutShortAfterTheHeader", [] { return StoreFileBytes().substr(0, 100); },
+     "the store file is damaged: it is cut short (100 bytes;"},
     {"DamagedTable",
      [] {
        auto bytes = StoreFileBytes();
@@ -187,6 +196,106 @@ TEST(SqliteStore, AFolderOrAnEmptyPathIsReportedNotOpened) {
   ASSERT_FALSE(onFolder);
   EXPECT_EQ(onFolder.error(), folder.path().string() + ": not a store file: it is not a regular file");
   EXPECT_FALSE(engine::OpenSqliteStore(""));
+}
+
+// ---- Files the game may not write ---------------------------------------------------------------
+
+struct PermissionCase {
+  const char* name;
+  fs::perms folder;
+  std::optional<fs::perms> file;  // none: there is no store file yet
+  const char* expected;
+  friend void PrintTo(const PermissionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+constexpr auto kOpen = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                       fs::perms::others_exec;
+constexpr auto kReadOnlyFolder = kOpen & ~fs::perms::owner_write;
+constexpr auto kReadWriteFile = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+constexpr auto kReadOnlyFile = fs::perms::owner_read | fs::perms::others_read;
+
+const PermissionCase kPermissionCases[] = {
+    {"ReadOnlyFolderWithoutAFile", kReadOnlyFolder, std::nullopt,
+     "the save cannot be created: the game may not write in the folder"},
+    {"ReadOnlyFolderWithAFile", kReadOnlyFolder, kReadWriteFile, "the game may not write in its folder"},
+    {"ReadOnlyFile", kOpen, kReadOnlyFile, "the game may read the file but not write it"},
+    {"UnreadableFile", kOpen, fs::perms::none, "the game may not read the file"},
+};
+
+class SqliteStorePermissions : public testing::TestWithParam<PermissionCase> {};
+
+// Root may write anything, so the open runs as nobody in a child when the tests run as root.
+TEST_P(SqliteStorePermissions, AreToldAsPermissionsAndNoAdviceThrowsTheSaveAway) {
+  TempFolder top;
+  const fs::path folder = top.path() / "data";
+  const std::string path = (folder / "prefs.db").string();
+  fs::create_directories(folder);
+  if (GetParam().file) {
+    ASSERT_TRUE(OpenOrFail(path));
+    fs::permissions(path, *GetParam().file);
+  }
+  fs::permissions(top.path(), kOpen);
+  fs::permissions(folder, GetParam().folder);
+  if (geteuid() == 0) {  // the player owns their data folder and save
+    for (const auto& owned : {folder.string(), path})
+      (void)chown(owned.c_str(), testing_support::kNobody, testing_support::kNobody);
+  }
+  const std::string original = GetParam().file ? ReadBytes(path) : "";
+
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  auto child = testing_support::RunInChild(
+      [&] {
+        close(fds[0]);
+        auto opened = engine::OpenSqliteStore(path);
+        const std::string message = opened ? "opened" : opened.error();
+        return write(fds[1], message.data(), message.size()) == static_cast<ssize_t>(message.size()) ? 0 : 1;
+      },
+      {}, true);
+  close(fds[1]);
+  std::string message(4096, '\0');
+  message.resize(static_cast<size_t>(std::max<ssize_t>(0, read(fds[0], message.data(), message.size()))));
+  close(fds[0]);
+  fs::permissions(folder, kOpen);
+  ASSERT_EQ(child.exitStatus, 0);
+
+  EXPECT_EQ(message.rfind(path + ": ", 0), 0u) << message;
+  EXPECT_NE(message.find(GetParam().expected), std::string::npos) << message;
+  EXPECT_NE(message.find("Nothing was changed"), std::string::npos) << message;
+  EXPECT_EQ(message.find("move it away"), std::string::npos) << message;
+  if (GetParam().file) {
+    fs::permissions(path, kReadWriteFile);
+    EXPECT_TRUE(ReadBytes(path) == original) << "the file was changed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqliteStorePermissions, testing::ValuesIn(kPermissionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another program may put values of kinds the game never writes; they read as defaults, and
+// as text byte for byte for keeping them aside.
+TEST(SqliteStore, ValuesOfOtherKindsReadAsOtherAndTheirBytesAsText) {
+  using engine::store_detail::Connection;
+  TempFolder folder;
+  const std::string path = folder.File("prefs.db");
+  ASSERT_TRUE(OpenOrFail(path));
+  {
+    auto connection = Connection::Open(path, Connection::Mode::ReadWrite);
+    ASSERT_TRUE(connection) << connection.error();
+    ASSERT_TRUE(
+        connection->Execute("INSERT INTO prefs VALUES ('blob', x'7B00FF'), ('real', 1.5), ('huge', 1099511627776)"));
+  }
+  auto store = OpenOrFail(path);
+  ASSERT_TRUE(store);
+  for (const char* key : {"blob", "real", "huge"}) {
+    EXPECT_TRUE(store->HasKey(key)) << key;
+    EXPECT_EQ(store->KindOf(key), engine::StoreValueKind::Other) << key;
+    EXPECT_EQ(store->GetInt(key, -1), -1) << key;
+    EXPECT_EQ(store->GetString(key, "none"), "none") << key;
+  }
+  EXPECT_EQ(store->GetAsText("blob"), std::string("{\0\xff", 3));
+  EXPECT_EQ(store->GetAsText("real"), "1.5");
+  EXPECT_EQ(store->GetAsText("huge"), "1099511627776");
 }
 
 TEST(SqliteStore, AnEmptyFileBecomesAStore) {

@@ -92,6 +92,30 @@ const ValueCase kValueCases[] = {
        s.DeleteAll();
      },
      kIntDefault, kStringDefault, false},
+    // Batches: the final effect of their changes in order, committed at once.
+    {"BatchLastChangeOfAKeyWins",
+     [](KeyValueStore& s) {
+       s.Commit(engine::StoreBatch().SetInt("k", 1).SetString("other", "x").DeleteKey("k").SetInt("k", 6));
+     },
+     6, kStringDefault, true},
+    {"BatchDeleteAllClearsWhatCameBeforeIt",
+     [](KeyValueStore& s) {
+       s.SetString("k", "old");
+       s.Commit(engine::StoreBatch().SetInt("k", 1).DeleteAll().SetString("k", "new"));
+     },
+     kIntDefault, "new", true},
+    {"BatchEndingInDeleteAll",
+     [](KeyValueStore& s) {
+       s.SetInt("k", 3);
+       s.Commit(engine::StoreBatch().SetInt("k", 1).DeleteAll());
+     },
+     kIntDefault, kStringDefault, false},
+    {"MergedBatchesActInOrder",
+     [](KeyValueStore& s) {
+       auto first = engine::StoreBatch().SetInt("k", 1).SetInt("j", 2);
+       s.Commit(first.Merge(engine::StoreBatch().DeleteAll().SetString("k", "late")));
+     },
+     kIntDefault, "late", true},
     {"WrittenAgainAfterDeleteAll",
      [](KeyValueStore& s) {
        s.SetString("k", "old");
@@ -128,6 +152,16 @@ TEST_P(StoreSemantics, ReadsBackWhatWasWrittenAsTheKindItWasWrittenAs) {
   EXPECT_EQ(store->GetInt("k", kIntDefault), valueCase().expectedInt);
   EXPECT_EQ(store->GetString("k", kStringDefault), valueCase().expectedString);
   EXPECT_EQ(store->HasKey("k"), valueCase().hasKey);
+  // No case stores the defaults, so the expectations tell the kind apart.
+  const bool isInt = valueCase().expectedInt != kIntDefault;
+  const auto kind = !valueCase().hasKey ? engine::StoreValueKind::Missing
+                    : isInt             ? engine::StoreValueKind::Int
+                                        : engine::StoreValueKind::String;
+  EXPECT_EQ(store->KindOf("k"), kind);
+  const std::string text = !valueCase().hasKey ? ""
+                           : isInt             ? std::to_string(valueCase().expectedInt)
+                                               : valueCase().expectedString;
+  EXPECT_EQ(store->GetAsText("k"), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoreSemantics,

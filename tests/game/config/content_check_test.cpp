@@ -5,11 +5,18 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/core/game_object.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/json/json.h"
 #include "engine/resources/resources.h"
 #include "game/config/content_check.h"
 #include "game/config/game_data.h"
 #include "game/config/placeholder_templates.h"
+#include "game/game_setup.h"
+#include "game/mechanics/hair_composers.h"
+#include "game/mechanics/head_mesh.h"
+#include "game/scenes/character_template.h"
 #include "tests/game/config/config_test_support.h"
 #include "tests/support/test_world.h"
 
@@ -26,6 +33,7 @@ std::string Joined(const std::vector<std::string>& faults) {
 TEST(ContentCheckTest, ShippedAssetsPass) {
   testing_support::TestWorld world;
   RegisterPlaceholderTemplates();
+  RegisterHairComposers();  // material assets name their composers
   auto faults = CheckContent();
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
@@ -49,9 +57,22 @@ TEST(ContentCheckTest, ShippedContentHasTheTwentyEntryListItsBonusSlotsAndRising
   EXPECT_EQ(data->gameSettings.AB_BonusLvls[1]->kind(), HairExtensionBonusLevelSettings::Kind);
 }
 
+// The check knows the head's blend shapes without building it; the head it would build must agree.
+TEST(ContentCheckTest, TheHeadTemplateHasTheBlendShapesTheFaceCheckAllows) {
+  testing_support::TestWorld world;
+  game::RegisterGame();
+  engine::GameObject* head = engine::Templates::Instantiate(character_template::kDefaultHeadTemplateName, nullptr);
+  ASSERT_NE(head, nullptr);
+  auto* skin = head->GetComponent<engine::SkinnedMeshRenderer>();
+  ASSERT_NE(skin, nullptr);
+  ASSERT_TRUE(skin->sharedMesh());
+  EXPECT_EQ(skin->sharedMesh()->blendShapeCount(), static_cast<int>(kHeadBlendShapeNames.size()));
+}
+
 // --- broken copies ---
 
 using Json = engine::Json;
+const char* const kFaces = "Faces/CharacterFaceAnimationSettings.json";
 
 Json ReadJson(const fs::path& file) { return Json::parse(std::ifstream(file)); }
 void WriteJson(const fs::path& file, const Json& json) { std::ofstream(file) << json.dump(2); }
@@ -78,6 +99,7 @@ TEST_P(BrokenContentTest, IsReportedWithTheFileAndTheFault) {
   testing_support::TestWorld world;
   engine::Resources::SetRoot(folder.path().string());
   RegisterPlaceholderTemplates();
+  RegisterHairComposers();  // material assets name their composers
   const std::string faults = Joined(CheckContent());
 
   if (std::string(c.expectedFault).empty()) {
@@ -160,6 +182,74 @@ const BrokenCase kBrokenCases[] = {
     {"FoamWithoutBeard",
      [](const fs::path& r) { EditJson(r / "Levels/Level_09.json", [](Json& j) { j["Bread"] = ""; }); },
      "Foam and Shaving stages need a beard"},
+    // --- faults that used to pass and broke the game later
+    {"UnknownShader",
+     [](const fs::path& r) { EditJson(r / "Materials/Hair/Bob.json", [](Json& j) { j["shader"] = "Hiar"; }); },
+     "Bob.json: unknown shader \"Hiar\""},
+    {"UnknownComposer",
+     [](const fs::path& r) { EditJson(r / "Materials/Hair/Bob.json", [](Json& j) { j["composer"] = "Hair/Mask"; }); },
+     "Bob.json: unknown composer \"Hair/Mask\""},
+    {"UnknownEase",
+     [](const fs::path& r) {
+       EditJson(r / kFaces, [](Json& j) { j["data"][1]["blendShapesAnimation"][0]["animation"]["curve"] = "OutQaud"; });
+     },
+     "face Angry: unknown curve \"OutQaud\""},
+    {"EmptyFaceList", [](const fs::path& r) { EditJson(r / kFaces, [](Json& j) { j["data"] = Json::array(); }); },
+     "CharacterFaceAnimationSettings.json: the face list is empty"},
+    {"NoAngryFace",
+     [](const fs::path& r) {
+       EditJson(r / kFaces, [](Json& j) {
+         auto& data = j["data"];
+         for (auto it = data.begin(); it != data.end(); ++it)
+           if ((*it)["type"] == "Angry") {
+             data.erase(it);
+             break;
+           }
+       });
+     },
+     "there is no face Angry (the customer shows Idle, Angry and Good)"},
+    {"BlendShapeBeyondTheHead",
+     [](const fs::path& r) {
+       EditJson(r / kFaces, [](Json& j) { j["data"][2]["blendShapesAnimation"][5]["index"] = 6; });
+     },
+     "blend-shape index 6 is not one of the head's 0..5"},
+    {"AbsurdFaceDuration",
+     [](const fs::path& r) {
+       EditJson(r / kFaces, [](Json& j) { j["data"][0]["blendShapesAnimation"][0]["animation"]["duration"] = 1e6; });
+     },
+     "face Idle: a duration or delay is longer than 10"},
+    {"FaceFieldOfTheWrongTypeIsNamed",
+     [](const fs::path& r) {
+       EditJson(r / kFaces, [](Json& j) { j["data"][0]["blendShapesAnimation"][0]["animation"]["delay"] = "soon"; });
+     },
+     R"(field 'data[0].blendShapesAnimation[0].animation.delay': expected a number, got string "soon")"},
+    {"AbsurdBonusDuration",
+     [](const fs::path& r) { EditJson(r / "Bonus/HaircutBonus.json", [](Json& j) { j["durationSeconds"] = 1e9; }); },
+     "HaircutBonus.json: durationSeconds 1000000000.0 is longer than 600.0 s"},
+    {"GradientTimeOutsideZeroToOne",
+     [](const fs::path& r) {
+       EditJson(r / "Levels/Level_01.json", [](Json& j) { j["HeadData"]["VFXColor"]["colorKeys"][0]["time"] = 5; });
+     },
+     "Level_01.json: VFXColor: a colour key's time 5.0 is not in 0..1"},
+    {"StrayJsonInTheLevelFolder", [](const fs::path& r) { std::ofstream(r / "Levels/Notes.json") << "{}"; },
+     "Levels/Notes.json: a stray file in the level folder"},
+    {"StrayFolderInTheLevelFolder", [](const fs::path& r) { fs::create_directories(r / "Levels/Old"); },
+     "Levels/Old: a stray file in the level folder"},
+    {"LevelOnlyInTheFolderIsCheckedToo",
+     [](const fs::path& r) {
+       fs::copy_file(r / "Levels/Level_01.json", r / "Levels/Level_99.json");
+       EditJson(r / "Levels/Level_99.json", [](Json& j) { j["WorkTypeSequence"] = Json::array(); });
+     },
+     "Level_99.json: the stage sequence is empty"},
+    {"BonusPathThatIsNoPath",
+     [](const fs::path& r) {
+       EditJson(r / "GameData.json", [](Json& j) { j["gameSettings"]["AB_BonusLvls"][0] = "Bonus\\HaircutBonus"; });
+     },
+     "GameData.json: gameSettings.AB_BonusLvls[0]: resource path \"Bonus\\HaircutBonus\" contains '\\'"},
+    // A 400 KB file of nested arrays overflowed the stack.
+    {"NestedTooDeep",
+     [](const fs::path& r) { std::ofstream(r / kFaces) << std::string(200000, '[') << std::string(200000, ']'); },
+     "CharacterFaceAnimationSettings.json: refused at line 1, column 65"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenContentTest, ::testing::ValuesIn(kBrokenCases),

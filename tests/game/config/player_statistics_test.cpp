@@ -2,7 +2,11 @@
 // program, and recovery from a record that cannot be read.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/json/json.h"
+#include "engine/store/sqlite_connection.h"
 #include "engine/store/store.h"
 #include "game/config/player_statistics.h"
 #include "game/config/save_util.h"
@@ -170,6 +174,132 @@ INSTANTIATE_TEST_SUITE_P(Records, CorruptRecordTest,
                          [](const ::testing::TestParamInfo<CorruptCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// --- a record that is missing or of another kind, with a good copy ---
+
+struct OtherKindCase {
+  const char* name;
+  std::function<void(engine::KeyValueStore&)> damage;
+  std::optional<std::string> keptAside;  // what "PlayerData.unreadable" holds afterwards
+};
+
+class RecordOfAnotherKindTest : public ::testing::TestWithParam<OtherKindCase> {};
+
+TEST_P(RecordOfAnotherKindTest, GoesOnFromTheCopyInsteadOfStartingOver) {
+  auto store = engine::MakeMemoryStore();
+  PlayerStatistics::Data earlier;
+  earlier.level = 7;
+  earlier.money = 420;
+  {
+    config_test::Session run(store);
+    PlayerStatistics::Level(earlier.level);
+    PlayerStatistics::Money(earlier.money);
+  }
+  GetParam().damage(*store);
+  {
+    config_test::Session run(store);
+    EXPECT_EQ(PlayerStatistics::GetData(), earlier);
+    EXPECT_FALSE(run.world().log().Contains("NEW GAME STARTED"));
+    EXPECT_EQ(store->HasKey(PlayerStatistics::UnreadableKey), GetParam().keptAside.has_value());
+    if (GetParam().keptAside) {
+      EXPECT_EQ(store->GetString(PlayerStatistics::UnreadableKey), *GetParam().keptAside);
+    }
+  }
+  EXPECT_EQ(store->GetString(PlayerStatistics::DataKey), engine::ToJson(earlier));
+  EXPECT_EQ(store->GetString(PlayerStatistics::BackupKey), engine::ToJson(earlier)) << "the copy was not overwritten";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordOfAnotherKindTest,
+    ::testing::Values(OtherKindCase{"Missing", [](engine::KeyValueStore& s) { s.DeleteKey(PlayerStatistics::DataKey); },
+                                    std::nullopt},
+                      OtherKindCase{"EmptyText",
+                                    [](engine::KeyValueStore& s) { s.SetString(PlayerStatistics::DataKey, ""); },
+                                    std::nullopt},
+                      OtherKindCase{"AnInteger",
+                                    [](engine::KeyValueStore& s) { s.SetInt(PlayerStatistics::DataKey, 42); },
+                                    std::string("42")}),
+    [](const ::testing::TestParamInfo<OtherKindCase>& info) { return std::string(info.param.name); });
+
+// A blob can only be put there by another program; its bytes are kept as they are.
+TEST(RecordOfAnotherKindFileTest, ABlobIsKeptAsideByteForByteAndTheCopyIsUsed) {
+  config_test::ScratchFolder folder("blob_record");
+  const std::string file = (folder.path() / "store.sqlite").string();
+  PlayerStatistics::Data earlier;
+  earlier.level = 3;
+  {
+    auto store = engine::OpenSqliteStore(file);
+    ASSERT_TRUE(store) << store.error();
+    config_test::Session run(store.value());
+    PlayerStatistics::Level(earlier.level);
+  }
+  {
+    using engine::store_detail::Connection;
+    auto connection = Connection::Open(file, Connection::Mode::ReadWrite);
+    ASSERT_TRUE(connection) << connection.error();
+    ASSERT_TRUE(connection->Execute("UPDATE prefs SET value = x'7B0001FF' WHERE key = 'PlayerData'"));
+  }
+  auto store = engine::OpenSqliteStore(file);
+  ASSERT_TRUE(store) << store.error();
+  config_test::Session run(store.value());
+  EXPECT_EQ(PlayerStatistics::GetData(), earlier);
+  EXPECT_EQ(store.value()->GetString(PlayerStatistics::UnreadableKey), std::string("{\0\x01\xff", 4));
+  EXPECT_TRUE(run.world().log().Contains("cannot be read (it holds a value of another kind"));
+}
+
+// The copy used to be written only at start: a record lost mid-session took the session with it.
+TEST(PlayerRecordCopyTest, EverySaveKeepsTheCopyCurrentSoAnUnreadableRecordLosesNothing) {
+  auto store = engine::MakeMemoryStore();
+  PlayerStatistics::Data played;
+  {
+    config_test::Session run(store);
+    PlayerStatistics::UpLevel();
+    PlayerStatistics::AddMoney(150, {});
+    PlayerStatistics::AddUnlocked("Accessory_Cap", true);
+    played = PlayerStatistics::GetData();
+    EXPECT_EQ(store->GetString(PlayerStatistics::BackupKey), store->GetString(PlayerStatistics::DataKey));
+  }
+  store->SetString(PlayerStatistics::DataKey, R"({"level":)");
+  config_test::Session run(store);
+  EXPECT_EQ(PlayerStatistics::GetData(), played);
+}
+
+TEST_F(PlayerStatisticsTest, AStepCommitsOnceAndItsEventsFollowTheCommit) {
+  struct CountingStore : engine::KeyValueStore {
+    std::shared_ptr<engine::KeyValueStore> inner = engine::MakeMemoryStore();
+    int commits = 0;
+    int GetInt(const std::string& k, int d) const override { return inner->GetInt(k, d); }
+    std::string GetString(const std::string& k, const std::string& d) const override { return inner->GetString(k, d); }
+    bool HasKey(const std::string& k) const override { return inner->HasKey(k); }
+    engine::StoreValueKind KindOf(const std::string& k) const override { return inner->KindOf(k); }
+    std::string GetAsText(const std::string& k) const override { return inner->GetAsText(k); }
+    engine::Status Commit(const engine::StoreBatch& batch) override {
+      ++commits;
+      return inner->Commit(batch);
+    }
+  };
+  auto store = std::make_shared<CountingStore>();
+  engine::Prefs::Use(store);
+  PlayerStatistics::GetData();
+  const int afterLoad = store->commits;
+  int commitsWhenAnnounced = -1;
+  PlayerStatistics::MoneyUpdated.Add(engine::EventKey{this, "money"},
+                                     [&](int, glm::vec3) { commitsWhenAnnounced = store->commits; });
+  {
+    PlayerStatistics::OneStep step;
+    PlayerStatistics::AddMoney(20, {});
+    PlayerStatistics::AddKey();
+    step.SetInt("other", 1);
+    EXPECT_EQ(store->commits, afterLoad);
+    EXPECT_EQ(commitsWhenAnnounced, -1);
+  }
+  EXPECT_EQ(store->commits, afterLoad + 1);
+  EXPECT_EQ(commitsWhenAnnounced, afterLoad + 1);
+  EXPECT_EQ(engine::Prefs::GetInt("other"), 1);
+  EXPECT_EQ(engine::Prefs::GetString(PlayerStatistics::DataKey), engine::ToJson(PlayerStatistics::GetData()));
+  PlayerStatistics::AddMoney(5, {});  // the balance and the last pay-out: one commit
+  EXPECT_EQ(store->commits, afterLoad + 2);
+}
 
 TEST_F(PlayerStatisticsTest, StoredKeyCountOutsideZeroToThreeIsClamped) {
   engine::Prefs::SetString(PlayerStatistics::DataKey, R"({"keys":9})");
