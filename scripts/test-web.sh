@@ -17,15 +17,24 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # ---- Unit tests under node. Left out, because node gives a program no way to do what they test,
 # or the web's libraries answer differently by design:
 #   test_app (label)     runs the desktop program as a child process (no processes in wasm);
-#   SqliteStore.WrittenValuesSurviveTheWriterBeingKilled   forks a writer and kills it;
+#   SqliteStore.WrittenValuesSurviveTheWriterBeingKilled, StoreCrash.*, SaveCrashTest.*
+#                        fork a writer and kill it at each change;
+#   *SqliteStorePermissions.*   open the store as another user in a forked child;
 #   AudioTest.*          open the mixer on SDL's dummy audio driver, which needs a thread, and the
 #                        web build has none (in a page SDL plays through Web Audio instead);
 #   CommittedInterfaceArt.MatchesAFreshPaint   compares a fresh paint with the committed pictures
 #                        byte for byte; they were painted with glibc's sin and cos, and
 #                        emscripten's musl rounds a few results the other way.
-not_under_node='^(SqliteStore\.WrittenValuesSurviveTheWriterBeingKilled|AudioTest\..*|CommittedInterfaceArt\.MatchesAFreshPaint)$'
+not_under_node='^(SqliteStore\.WrittenValuesSurviveTheWriterBeingKilled|StoreCrash\..*|SaveCrashTest\..*|.*SqliteStorePermissions\..*|AudioTest\..*|CommittedInterfaceArt\.MatchesAFreshPaint)$'
 echo "test-web: unit tests under node (not: label test_app, $not_under_node)"
-(cd build/web && ctest -j "$jobs" --output-on-failure --timeout 300 -LE '^test_app$' -E "$not_under_node")
+# The fuzz targets' corpora run one at a time: their scratch folder is named after getpid(), which
+# is 42 in every emscripten process (the others get a temporary folder per process instead, see
+# cmake/web/node_environment.js).
+(
+  cd build/web
+  ctest -j "$jobs" --output-on-failure --timeout 300 -LE '^test_app$' -E "$not_under_node|^fuzz_regressions\."
+  ctest -j 1 --output-on-failure --timeout 300 -R '^fuzz_regressions\.'
+)
 
 # ---- The page in Chromium.
 # The desktop program's last frame of the same autoplay run, for the page's to be compared with.
