@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "engine/json/json.h"
+#include "engine/tween/easing.h"
 
 struct NumberAnimationData {
   // --- CommonAnimation ---
   float duration = 0.1f;
-  std::string curve = "Linear";  // name of the ease the tween uses
+  engine::Easing curve;  // an ease preset by name, or a curve of keys (engine/tween/easing.h)
   float delay = 0.0f;
   bool loop = false;
   std::string loopType = "Restart";  // "Restart", "Yoyo" or "Incremental"
@@ -29,4 +30,5 @@ struct NumberAnimationData {
 };
 
 void to_json(engine::Json& j, const NumberAnimationData& value);
-void from_json(const engine::Json& j, NumberAnimationData& value);  // throws on an unknown loopType
+// Throws on an unknown loopType or an easing that is neither a preset name nor a curve.
+void from_json(const engine::Json& j, NumberAnimationData& value);
