@@ -11,6 +11,7 @@
 #include "game/scenes/ui_content.h"
 #include "game/ui/coin_anim.h"
 #include "game/ui/coin_fly_trigger.h"
+#include "game/ui/confetti_cannon.h"
 #include "game/ui/placing_confetti.h"
 
 namespace scenes {
@@ -19,18 +20,19 @@ namespace {
 using engine::Color;
 using glm::vec3;
 
-// --- confetti: two cannons at the screen's sides, shooting up and in
+// --- confetti: two cannons at the screen's sides, throwing up and in. They sit high (a fifth and
+// a seventh of the height from the top), so they throw mostly sideways and not hard: the pieces
+// arc over the window and drift down across it instead of leaving by the top.
 constexpr float kConfettiOffset = 0.3f;      // world units beyond the screen's edge
-constexpr float kCannonTurnDegrees = 48.0f;  // from straight up towards the screen's middle
-constexpr float kConfettiCycle = 1.2f;
-constexpr float kConfettiLifetime = 3.2f;
-constexpr float kConfettiSpeed = 9.5f;
+constexpr float kCannonTurnDegrees = 62.0f;  // from straight up towards the screen's middle
+constexpr float kConfettiSpread = 28.0f;     // degrees either side of that
+constexpr int kConfettiPieces = 110;
+constexpr float kConfettiThrowSeconds = 0.4f;
+constexpr float kConfettiSlowest = 1.6f;
+constexpr float kConfettiFastest = 5.2f;
+constexpr float kConfettiLifetime = 5.0f;
 constexpr float kConfettiSize = 0.16f;
-constexpr float kConfettiGravity = 0.38f;
-constexpr int kConfettiFirstBurst = 60;
-constexpr int kConfettiSecondBurst = 35;
-constexpr float kConfettiSecondAt = 0.3f;
-constexpr float kConfettiConeDegrees = 22.0f;
+constexpr float kConfettiGravity = 0.2f;
 const std::vector<Color> kConfettiColours{{0.96f, 0.36f, 0.44f, 1.0f}, {1.00f, 0.78f, 0.16f, 1.0f},
                                           {0.35f, 0.65f, 0.95f, 1.0f}, {0.42f, 0.80f, 0.37f, 1.0f},
                                           {0.70f, 0.45f, 0.92f, 1.0f}, {1.00f, 1.00f, 1.00f, 1.0f}};
@@ -109,22 +111,23 @@ engine::GameObject* ConfettiCannon(const std::string& name, engine::Transform* p
   engine::GameObject* object = EffectObject(name, parent);
   object->transform()->localEulerAngles({0.0f, 0.0f, turnDegrees});
   auto* system = object->AddComponent<engine::ParticleSystem>();
-  system->main.playOnAwake = true;
+  system->main.playOnAwake = false;
   system->main.looping = false;
-  system->main.duration = kConfettiCycle;
   system->main.startLifetime = kConfettiLifetime;
-  system->main.startSpeed = kConfettiSpeed;
   system->main.startSize = kConfettiSize;
   system->main.gravityModifier = kConfettiGravity;
   system->main.simulationSpace = engine::ParticleSimulationSpace::World;
   system->main.startColor = Stepped(kConfettiColours);
-  system->emission.rateOverTime = 0.0f;
-  system->emission.bursts = {{0.0f, kConfettiFirstBurst}, {kConfettiSecondAt, kConfettiSecondBurst}};
-  system->shape.shapeType = engine::ParticleShapeType::Cone;
-  system->shape.angle = kConfettiConeDegrees;
-  system->shape.radius = kAnnouncementRadius;
+  system->emission.enabled = false;  // the cannon throws
   auto* renderer = object->AddComponent<engine::ParticleSystemRenderer>();
   if (auto sprite = LoadArt(art_paths::kConfettiPiece)) renderer->texture = sprite->texture();
+  auto* cannon = object->AddComponent<::ConfettiCannon>();
+  cannon->particles = system;
+  cannon->count = kConfettiPieces;
+  cannon->seconds = kConfettiThrowSeconds;
+  cannon->minSpeed = kConfettiSlowest;
+  cannon->maxSpeed = kConfettiFastest;
+  cannon->spreadDegrees = kConfettiSpread;
   return object;
 }
 

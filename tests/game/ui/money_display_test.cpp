@@ -18,6 +18,7 @@
 #include "game/ui/button_state_handler.h"
 #include "game/ui/coin_anim.h"
 #include "game/ui/coin_fly_trigger.h"
+#include "game/ui/confetti_cannon.h"
 #include "game/ui/money_animator.h"
 #include "game/ui/placing_confetti.h"
 #include "tests/support/test_world.h"
@@ -201,6 +202,41 @@ TEST_F(MoneyDisplayTest, TheConfettiCannonsStandAtTheSidesNearTheTopWhateverTheS
   const glm::vec3 rightEdge = camera->ScreenToWorldPoint({1080.0f, 1646.0f, camera->nearClipPlane()});
   EXPECT_EQ(left->transform()->position(), leftEdge + glm::vec3(-0.5f, 0.0f, 5.0f));
   EXPECT_EQ(right->transform()->position(), rightEdge + glm::vec3(0.5f, 0.0f, 5.0f));
+}
+
+TEST_F(MoneyDisplayTest, ACannonThrowsItsPiecesFromWhereItWasPlacedAtScatteredSpeedsEachTimeItIsShown) {
+  engine::GameObject* object = engine::GameObject::Create("cannon");
+  object->SetActive(false);
+  auto* pieces = object->AddComponent<engine::ParticleSystem>();
+  pieces->main.playOnAwake = false;
+  pieces->main.startLifetime = 10.0f;
+  pieces->main.simulationSpace = engine::ParticleSimulationSpace::World;
+  pieces->emission.enabled = false;
+  auto* cannon = object->AddComponent<ConfettiCannon>();
+  cannon->particles = pieces;
+  cannon->count = 40;
+  cannon->seconds = 0.25f;
+  cannon->minSpeed = 2.0f;
+  cannon->maxSpeed = 5.0f;
+  cannon->spreadDegrees = 20.0f;
+  object->SetActive(true);
+  object->transform()->position({-3.0f, 2.0f, 5.0f});  // placed as it is shown
+  world.Step(Frames(0.3f));
+  ASSERT_EQ(pieces->particleCount(), 40);
+  float slowest = 100.0f, fastest = 0.0f;
+  for (const engine::Particle& p : pieces->particles()) {
+    const float speed = glm::length(p.velocity);
+    slowest = std::min(slowest, speed);
+    fastest = std::max(fastest, speed);
+    EXPECT_LT(std::abs(std::atan2(p.velocity.x, p.velocity.y)), glm::radians(20.01f)) << "within the spread";
+    EXPECT_LT(glm::distance(glm::vec2(p.position), glm::vec2(-3.0f, 2.0f)), 2.0f) << "from where it stands";
+  }
+  EXPECT_GT(fastest - slowest, 1.5f) << "not one speed: the pieces scatter";
+  object->SetActive(false);
+  pieces->Clear();
+  object->SetActive(true);
+  world.Step(Frames(0.3f));
+  EXPECT_EQ(pieces->particleCount(), 40) << "again when shown again";
 }
 
 }  // namespace
