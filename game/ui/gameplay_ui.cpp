@@ -153,6 +153,9 @@ void GameplayUI::SetupVisual(bool isBonusLevel) {
 
 engine::Routine GameplayUI::BonusTutorial() {
   SetShown(_bonusLvlTutor, true);
+  // The barbershop opens over the level as it starts: its presses must not put the tutorial
+  // away before the player has seen it.
+  co_await engine::WaitUntil{[] { return !SceneController::metaOpen; }};
   co_await engine::WaitForSeconds{kBonusTutorialWait};
   co_await engine::WaitUntil{PressedThisFrame};
   SetShown(_bonusLvlTutor, false);

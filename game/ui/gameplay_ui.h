@@ -20,7 +20,9 @@
 // Show, never stacked (the design adds one per level and removes them only when they run, so a
 // foam stage reached after levels without one would end several stages at once); the bonus
 // countdown shows the configured seconds until it starts (the design writes "15" whatever the
-// duration); the bonus bar animates its newest value (a sequence cannot take tweens once played).
+// duration); the bonus bar animates its newest value (a sequence cannot take tweens once played);
+// the bonus tutorial counts its second and waits for its press once the barbershop has closed
+// (the design's tutorial was put away by the press that leaves the barbershop, unseen).
 //
 // Lifetime: the button listeners and the FinishedLvl, foam, announcer and EndTimer subscriptions
 // are made in Show and removed in Hide; the menu and shaving handlers remove themselves when they

@@ -139,7 +139,7 @@ TEST_F(LevelLoopTest, StagesEndWithTheNextButtonAndABonusLevelEndsOnceItsCountdo
                              "+20 tap " + kStageButton + "\n" +  // the photo
                              kThroughTheResult +                 // the bonus level: the barbershop opens
                              "+40 tap " + kPlay + "\n" +         // back to the level
-                             "+20 tap " + kScene + "\n" +        // the countdown starts (and the tutorial goes)
+                             "+70 tap " + kScene + "\n" +        // the countdown starts; the tutorial goes
                              "+20 tap " + kStageButton + "\n" +  // no next button on a bonus level: nothing
                              "+150 tap " + kNoThanks + "\n" +    // the countdown ran out long ago
                              "+90 tap " + kFinish + "\n");

@@ -170,11 +170,26 @@ TEST_F(GameplayWindowTest, TheHairColourTutorialShowsOnceEverAndIsRememberedAsSo
   EXPECT_FALSE(ShownObject(window()._hairColorTutor)) << "never again";
 }
 
+TEST_F(GameplayWindowTest, AnInstallationThatHasSeenTheHairColourTutorialNeverShowsItAgain) {
+  engine::Prefs::SetInt(GameplayUI::kHairColorFirstKey, 1);  // stored by an earlier run, maybe closed with it up
+  UseLevels({kHaircutThenColour});
+  StartAt(0);
+  TapToPlay();
+  Next();
+  ASSERT_EQ(stage(), WorkType::HairColor);
+  EXPECT_FALSE(ShownObject(window()._hairColorTutor));
+}
+
 TEST_F(GameplayWindowTest, TheBonusTutorialComesOnAHaircutBonusLevelAndWaitsASecondForItsPress) {
   StartAt(4);  // displayed 5
   ASSERT_TRUE(level().IsBonusLevel());
   EXPECT_TRUE(ShownObject(window()._bonusLvlTutor));
   EXPECT_TRUE(window()._bonusLvlReminder->activeSelf());
+  ASSERT_TRUE(SceneController::metaOpen) << "the barbershop opened over the level";
+  world.Step(2 * kFramesPerSecond);
+  Tap(kOnTheScene);  // a press in the barbershop
+  LeaveBarbershop();
+  EXPECT_TRUE(ShownObject(window()._bonusLvlTutor)) << "nothing the barbershop took counts";
   world.Step(kFramesPerSecond / 2);
   Tap(kOnTheScene);
   EXPECT_TRUE(ShownObject(window()._bonusLvlTutor)) << "presses count only after a second";
