@@ -21,7 +21,8 @@ namespace {
 // Where the player presses, as fractions of the window (see level_loop_test.cpp).
 constexpr const char* kScene = "0.5 0.45";
 constexpr const char* kStageButton = "0.5 0.906";
-constexpr const char* kContinue = "0.5 0.656";
+constexpr const char* kNoThanks = "0.5 0.885";  // the result window's "no, thanks"
+constexpr const char* kFinish = "0.5 0.911";    // its continue button, once the money is taken
 constexpr const char* kPlay = "0.5 0.76";  // the barbershop's play button
 
 // A drag to and fro over the top of the customer's hair, one step a frame.
@@ -35,9 +36,11 @@ std::string Drag(const char* device, int steps, bool release = true) {
   return release ? lines + "+1 up 0.5 0.5 " + device + "\n" : lines;
 }
 
-// The photo, the result window, and back from the barbershop to the next level.
+// The photo (shown 2.2 s), the result window (no thanks; continue once the money is taken), and
+// back from the barbershop to the next level.
 std::string FinishLevel() {
-  return std::string("+20 tap ") + kStageButton + "\n+20 tap " + kContinue + "\n+30 tap " + kPlay + "\n";
+  return std::string("+20 tap ") + kStageButton + "\n+150 tap " + kNoThanks + "\n+90 tap " + kFinish + "\n+30 tap " +
+         kPlay + "\n";
 }
 
 // Three levels, the first with a finger's haircut, and the fourth begun with the mouse: the last
@@ -46,7 +49,7 @@ std::string FourLevels() {
   return std::string("40 tap ") + kScene + "\n" + Drag("finger", 20) + FinishLevel() + FinishLevel() + FinishLevel() +
          Drag("mouse", 20, false);
 }
-constexpr int kFourLevelsFrames = 322;
+constexpr int kFourLevelsFrames = 982;
 
 class ReplayTest : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include "game/framework/scene_controller.h"
 #include "game/framework/ui_controller.h"
 #include "game/game_setup.h"
+#include "game/level/level_result.h"
 #include "game/scenes/game_scenes.h"
 
 namespace level_test {
@@ -82,6 +83,19 @@ void GameplayTest::LeaveBarbershop() {
   engine::Ref<engine::Button> play(engine::GameObject::Find("PlayButton")->GetComponent<engine::Button>());
   ASSERT_TRUE(Press(play));
   ASSERT_FALSE(SceneController::metaOpen);
+}
+
+void GameplayTest::TakePhotoToTheResult() {
+  ASSERT_TRUE(Press(window()._polaroidButton)) << "no photo button";
+  ASSERT_TRUE(StepUntil([this] { return Shown(result()); }, window()._waitTime + 2.0f)) << "no result window";
+}
+
+void GameplayTest::CloseResult() {
+  ASSERT_TRUE(Shown(result()));
+  const engine::Ref<engine::Button> noThanks = LevelResultData::isBonusLvl ? result()._noThxBonus : result()._noThx;
+  ASSERT_TRUE(Press(noThanks)) << "no money choice";
+  ASSERT_TRUE(Press(result().finishButton)) << "no way out of the result";
+  ASSERT_TRUE(StepUntil([this] { return !Shown(result()); }, 10.0f)) << "the result window stays";
 }
 
 int GameplayTest::LogCount(std::string_view fragment) {
