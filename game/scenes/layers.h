@@ -30,6 +30,9 @@ inline constexpr int kOrder = 12;
 // The ordered look as a flat picture (Character::_orderSprite): for the evaluation's camera of
 // the ordered picture; no camera of the customer draws it.
 inline constexpr int kOrderSprite = 13;
+// The barbershop's house, its furnishings and their effects: drawn by the barbershop's own camera
+// only (the scene lies in the same world as the level, far below it).
+inline constexpr int kMeta = 14;
 
 // --- masks
 constexpr uint32_t Bit(int layer) { return 1u << static_cast<uint32_t>(layer); }
@@ -38,6 +41,7 @@ inline constexpr uint32_t kGameplayCameraMask = Bit(kDefault) | Bit(kHead) | Bit
 inline constexpr uint32_t kCoreCameraMask = Bit(kTrail);
 inline constexpr uint32_t kOrderCameraMask = Bit(kOrder);
 inline constexpr uint32_t kRenderTextureCameraMask = Bit(kMatchingArea);
+inline constexpr uint32_t kMetaCameraMask = Bit(kMeta);
 inline constexpr engine::LayerMask kHeadMask = engine::LayerMask::Of({kHead});
 inline constexpr engine::LayerMask kMatchingAreaMask = engine::LayerMask::Of({kMatchingArea});
 

@@ -78,9 +78,13 @@ bool GameplayTest::Press(const engine::Ref<engine::Button>& button) {
 }
 
 void GameplayTest::LeaveBarbershop() {
-  ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("PlayButton") != nullptr; })) << "no barbershop";
-  engine::Ref<engine::Button> play(engine::GameObject::Find("PlayButton")->GetComponent<engine::Button>());
-  ASSERT_TRUE(Press(play));
+  // Before a bonus level the barbershop goes straight back to play by itself.
+  auto play = [] {
+    engine::GameObject* button = engine::GameObject::Find("PlayButton");
+    return button && button->activeInHierarchy() ? button->GetComponent<engine::Button>() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return !SceneController::metaOpen || play(); })) << "no barbershop";
+  if (SceneController::metaOpen) ASSERT_TRUE(Press(engine::Ref<engine::Button>(play())));
   ASSERT_FALSE(SceneController::metaOpen);
 }
 
