@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/base/static_registry.h"
 #include "engine/graphics/detail/draw_log.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/rasterizer.h"
@@ -142,6 +143,17 @@ void CopyToTarget(const std::shared_ptr<Texture2D>& frame, const RectInt& area,
   paint.Draw(copy);
 }
 
+// One buffer for every perspective render (they run one after another on the main thread): a
+// full-screen view drawn every frame does not pay for fresh memory each time.
+Rasterizer& Scratch(int width, int height) {
+  static Rasterizer raster(0, 0);
+  static const bool registered =
+      StaticRegistry::Register("engine.PerspectiveScratch", [] { raster = Rasterizer(0, 0); });
+  (void)registered;
+  raster.Resize(width, height);
+  return raster;
+}
+
 }  // namespace
 
 bool DrawPerspective(const PerspectiveView& view, const std::vector<const DrawItem*>& items, bool clear,
@@ -156,7 +168,7 @@ bool DrawPerspective(const PerspectiveView& view, const std::vector<const DrawIt
     return false;
   }
   frameKey = key;
-  Rasterizer raster(area.width, area.height);
+  Rasterizer& raster = Scratch(area.width, area.height);
   if (clear) {
     raster.Clear(background.ToColor32());
   } else {

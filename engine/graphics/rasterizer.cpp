@@ -107,6 +107,13 @@ Rasterizer::Rasterizer(int width, int height)
       color_(static_cast<size_t>(width_) * height_),
       nearness_(color_.size(), 0.0f) {}
 
+void Rasterizer::Resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  color_.resize(static_cast<size_t>(width_) * height_);
+  nearness_.resize(color_.size());
+}
+
 void Rasterizer::Clear(Color32 color) {
   std::fill(color_.begin(), color_.end(), color);
   std::fill(nearness_.begin(), nearness_.end(), 0.0f);
@@ -172,6 +179,8 @@ void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
       !surface.texture && v[0]->color == v[1]->color && v[1]->color == v[2]->color &&
       (surface.blend == BlendMode::Opaque || (surface.blend == BlendMode::Alpha && v[0]->color.a >= 1.0f));
   const Color32 flatPixel = flat ? Blend(v[0]->color, Color32(), surface.blend) : Color32();
+  const float nearnessStep = invArea * (static_cast<float>(stepX[0]) * (invDepth[0] - invDepth[2]) +
+                                        static_cast<float>(stepX[1]) * (invDepth[1] - invDepth[2]));
 
   for (int y = y0; y <= y1; ++y) {
     const Fixed centre{static_cast<int64_t>(x0) * kSubpixel + kHalfPixel,
@@ -201,10 +210,10 @@ void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
     float* nearRow = nearness_.data() + static_cast<size_t>(y) * width_;
     const int xFirst = x0 + static_cast<int>(first), xLast = x0 + static_cast<int>(last);
     if (flat) {
-      for (int x = xFirst; x <= xLast; ++x, w[0] += stepX[0], w[1] += stepX[1]) {
-        const float l0 = static_cast<float>(w[0]) * invArea, l1 = static_cast<float>(w[1]) * invArea;
-        const float l2 = 1.0f - l0 - l1;
-        const float nearness = l0 * invDepth[0] + l1 * invDepth[1] + l2 * invDepth[2];
+      // Nearness is affine along the row: worked out at the run's start, then stepped.
+      const float l0 = static_cast<float>(w[0]) * invArea, l1 = static_cast<float>(w[1]) * invArea;
+      float nearness = invDepth[2] + l0 * (invDepth[0] - invDepth[2]) + l1 * (invDepth[1] - invDepth[2]);
+      for (int x = xFirst; x <= xLast; ++x, nearness += nearnessStep) {
         if (nearness <= nearRow[x]) continue;
         row[x] = flatPixel;
         if (surface.writesDepth) nearRow[x] = nearness;

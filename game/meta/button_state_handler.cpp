@@ -18,16 +18,18 @@ void ButtonStateHandler::SetState(bool enabled) {
 }
 
 void ButtonStateHandler::SetSoldOut() {
+  soldOut_ = true;
   SetState(false);
   if (engine::GameObject* soldOut = _soldOutText.get()) soldOut->SetActive(true);
 }
 
 void ButtonStateHandler::OnMoneyChanged(int /*amount*/, glm::vec3 /*position*/) {
-  if (_type != BuyType::money) return;
+  if (_type != BuyType::money || soldOut_) return;
   SetState(PlayerStatistics::Money() >= _price);
 }
 
 void ButtonStateHandler::SetPrice(int n) {
   _price = n;
+  soldOut_ = false;
   OnMoneyChanged(0, glm::vec3(0.0f));
 }

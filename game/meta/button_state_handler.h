@@ -4,6 +4,9 @@
 // Stand-in, written with the design's names for the barbershop until the money display and
 // purchase buttons of the interface exist; reconcile with that component when it lands.
 //
+// Sold out lasts until the button is given a new price (a new offer): the money changing, or the
+// button starting after the offer was set, leaves it sold out.
+//
 // Lifetime: it subscribes OnMoneyChanged to PlayerStatistics::MoneyUpdated when it starts and
 // removes it when destroyed (the event skips it anyway once it is freed).
 #include <glm/vec3.hpp>
@@ -31,6 +34,11 @@ class ButtonStateHandler : public engine::Behaviour {
   void SetSoldOut();
   void OnMoneyChanged(int amount, glm::vec3 position);
 
+  bool soldOut() const { return soldOut_; }
+
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  bool soldOut_ = false;
 };

@@ -1,13 +1,13 @@
 #include "game/meta/i_screen.h"
 
-void IScreen::Awake() {
-  if (!_windowHolder) _windowHolder = gameObject();
+namespace {
+// The screen's own object unless it names another (set up may come before the screen woke).
+engine::GameObject* HolderOf(IScreen& screen) {
+  engine::GameObject* holder = screen._windowHolder.get();
+  return holder ? holder : screen.gameObject();
 }
+}  // namespace
 
-void IScreen::Show() {
-  if (engine::GameObject* holder = _windowHolder.get()) holder->SetActive(true);
-}
+void IScreen::Show() { HolderOf(*this)->SetActive(true); }
 
-void IScreen::Hide() {
-  if (engine::GameObject* holder = _windowHolder.get()) holder->SetActive(false);
-}
+void IScreen::Hide() { HolderOf(*this)->SetActive(false); }

@@ -19,6 +19,4 @@ class IScreen : public engine::Behaviour {
   virtual void Hide();
   virtual void SetUpScreen(TabData& /*data*/) {}
   void InvokeChoose() { Choose(); }
-
-  void Awake() override;
 };

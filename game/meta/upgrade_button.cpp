@@ -35,6 +35,10 @@ void UpgradeButton::SetUp(const IUpgrade::Upgrade& upgrade) {
     handler->SetPrice(upgrade.price);
     _price = handler->GetPrice();
     ShowPrice();
+  } else if (handler) {
+    // The money never enables a video's button: a new offer does (the last one may have sold out).
+    handler->SetPrice(handler->GetPrice());
+    handler->SetState(true);
   }
   const auto built = MetaBuilder::BuiltTemplates();
   if (handler && std::find(built.begin(), built.end(), upgrade.UpgradeTemplate) != built.end()) handler->SetSoldOut();
