@@ -65,13 +65,13 @@ struct BuildPlace {
   float lookHeight;
 };
 inline const std::vector<BuildPlace> kBuildPlaces{
-    {UpgradeType::barberChair, {-3.4f, 0.0f, 1.2f}, 90.0f, "OldStool", {0.8f, 0.0f, -0.6f}, 9.0f, 7.5f, 0.0f},
-    {UpgradeType::mirror, {-5.99f, 0.0f, 1.2f}, -90.0f, "", {1.0f, 0.0f, -0.3f}, 8.5f, 6.0f, 1.0f},
-    {UpgradeType::towel, {3.3f, 0.0f, 5.2f}, 0.0f, "Bucket", {-0.3f, 0.0f, -1.0f}, 8.5f, 6.5f, 0.0f},
-    {UpgradeType::chair, {5.1f, 0.0f, -0.6f}, 90.0f, "Crate", {-1.0f, 0.0f, -0.2f}, 8.5f, 6.5f, 0.0f},
-    {UpgradeType::shelf, {-2.4f, 0.0f, 5.99f}, 0.0f, "", {0.2f, 0.0f, -1.0f}, 8.5f, 6.5f, 1.0f},
-    {UpgradeType::green, {-4.6f, 0.0f, -4.5f}, 0.0f, "WiltedPlant", {0.7f, 0.0f, 0.7f}, 7.5f, 6.0f, 0.0f},
-    {UpgradeType::final, {0.8f, 0.0f, -1.4f}, 0.0f, "", {0.0f, 0.0f, -1.0f}, 4.5f, 10.0f, -2.0f},
+    {UpgradeType::barberChair, {-3.4f, 0.0f, 1.2f}, 90.0f, "OldStool", {0.35f, 0.0f, -1.0f}, 6.9f, 11.0f, 0.3f},
+    {UpgradeType::mirror, {-5.99f, 0.0f, 1.2f}, -90.0f, "", {1.0f, 0.0f, -0.3f}, 11.0f, 8.0f, 1.0f},
+    {UpgradeType::towel, {3.3f, 0.0f, 5.2f}, 0.0f, "Bucket", {-0.3f, 0.0f, -1.0f}, 10.5f, 9.0f, 0.0f},
+    {UpgradeType::chair, {5.1f, 0.0f, -0.6f}, 90.0f, "Crate", {-1.0f, 0.0f, -0.2f}, 10.5f, 9.0f, 0.0f},
+    {UpgradeType::shelf, {-2.4f, 0.0f, 5.99f}, 0.0f, "", {0.2f, 0.0f, -1.0f}, 10.5f, 8.5f, 1.0f},
+    {UpgradeType::green, {-4.6f, 0.0f, -4.5f}, 0.0f, "WiltedPlant", {0.7f, 0.0f, 0.7f}, 10.0f, 9.0f, 0.0f},
+    {UpgradeType::final, {0.8f, 0.0f, -1.4f}, 0.0f, "", {0.0f, 0.0f, -1.0f}, 4.5f, 12.0f, -2.0f},
 };
 // Furnishings are drawn this much larger than the models (the room's scale).
 inline constexpr float kFurnishingScale = 1.3f;

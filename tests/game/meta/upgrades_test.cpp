@@ -2,6 +2,7 @@
 // bought with money or a video, saved, and rebuilt when the barbershop is loaded again.
 #include <gtest/gtest.h>
 
+#include "engine/services/local_ads_provider.h"
 #include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "game/config/player_statistics.h"
@@ -137,6 +138,10 @@ TEST_F(UpgradesTest, AMoneyPurchaseWithoutTheMoneyBuildsNothing) {
 }
 
 TEST_F(UpgradesTest, AVideoPurchaseBuildsOnTheRewardAndReportsNoWatch) {
+  engine::LocalAdsSettings quick;  // a short video: the countdown is not what is tested
+  quick.rewardedSeconds = 0.5f;
+  quick.loadDelaySeconds = 0.1f;
+  engine::Services::SetAds(engine::LocalAdsProvider::Create(quick));
   OpenBarbershop(1, 0);
   engine::Services::Ads().Initialize([] {});
   world.Step();
@@ -149,7 +154,7 @@ TEST_F(UpgradesTest, AVideoPurchaseBuildsOnTheRewardAndReportsNoWatch) {
             1);
   EXPECT_EQ(meta_test::LogCount(world, "video_ads_started ad_type=rewarded placement=Buy_Building"), 1);
   EXPECT_EQ(StandingAt(UpgradeType::barberChair), std::vector<std::string>{"Upgrade_OldStool"}) << "not before";
-  ASSERT_TRUE(StepUntil([this] { return StandingAt(UpgradeType::barberChair)[0] != "Upgrade_OldStool"; }, 7.0f));
+  ASSERT_TRUE(StepUntil([this] { return StandingAt(UpgradeType::barberChair)[0] != "Upgrade_OldStool"; }, 2.0f));
   EXPECT_EQ(StandingAt(UpgradeType::barberChair), std::vector<std::string>{"Upgrade_BarberChair_Royal"});
   EXPECT_EQ(PlayerStatistics::GetData().upgradePairBarberChair.name, "Upgrade_BarberChair_Royal");
   world.Step(10);
