@@ -1,11 +1,15 @@
 #pragma once
 // AdsEvents: the advertising module and its analytics reports.
-// Stand-in: what the screens call, until the advertising module is built on the same names.
-//   - The ad events. The AdsEvents object of the gameplay scene turns the ad provider's callbacks
-//     into them when it starts (interstitial hidden: InterstialDismissed; interstitial failed to
-//     display: InterstialDisplayFailed; reward received: GetReward; rewarded hidden or failed to
-//     display: RewardDismissed). It does not load ads: nothing is ready until the provider is
-//     given ads by someone else (tests), so the screens' ad offers do nothing meanwhile.
+// Stand-in: what the screens and the barbershop call, until the advertising module is built on
+// the same names.
+//   - The ad events. A bridge turns the ad provider's callbacks into them (interstitial hidden:
+//     InterstialDismissed; interstitial failed to display: InterstialDisplayFailed; reward
+//     received: GetReward; rewarded hidden or failed to display: RewardDismissed). The bridge is
+//     laid once per provider, by the AdsEvents object of the gameplay scene when it starts or by
+//     the first ready check or show below, so each callback raises its event once.
+//   - IsRewardedReady / IsInterstitialReady also ask the provider to load one when none is ready
+//     (in place of the module's keeper routine); RequestRewarded asks without checking;
+//     ShowRewarded / ShowInterstitial show through the provider. A hidden ad asks for the next.
 //   - canShow, the ad unit ids (the provider is addressed by placement; the ids only name the
 //     units in reports) and the level timer (StartTimerRoutine, EndTimer, time).
 //   - The reports (ReportEvents) as platform log lines until the analytics ports are wired in:
@@ -17,8 +21,8 @@
 //       "ReportEvents video_ads_watch ad_type={type} placement={p} result={r} connection={bool}"
 //
 // Lifetime: the static events do not own their subscribers (see engine/core/event.h); they, the
-// flags and the instance are reset between tests. The object removes its provider subscriptions
-// when it goes; a provider installed after it started is not heard (subscribe after installing).
+// flags, the instance and the bridge are reset between tests. The bridge's handlers belong to the
+// provider they were laid on and go with it.
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -51,6 +55,13 @@ class AdsEvents : public engine::Behaviour {
   // Stops it: time = the whole part of (timer mod 60); timer = 0 (the level should be won).
   void EndTimer();
 
+  // --- showing
+  static bool IsRewardedReady();
+  static void RequestRewarded();
+  static void ShowRewarded(const std::string& placement);
+  static bool IsInterstitialReady();
+  static void ShowInterstitial(const std::string& placement);
+
   // --- the instance
   static engine::Ref<AdsEvents> instance;
   // The object in the loaded scenes (found when not yet known), or null.
@@ -59,7 +70,6 @@ class AdsEvents : public engine::Behaviour {
   // --- lifecycle
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // --- reports
   class ReportEvents {
@@ -86,22 +96,20 @@ class AdsEvents : public engine::Behaviour {
                       const std::string& result);
     void SendAdsWatch(const std::string& ad_type, const std::string& placement, bool connection,
                       const std::string& result);
+    // The same with the connection read from the reachability port.
+    void SendAdsAvaliable(const std::string& ad_type, const std::string& placement, const std::string& result);
+    void SendAdsStart(const std::string& ad_type, const std::string& placement);
+    void SendAdsWatch(const std::string& ad_type, const std::string& placement, const std::string& result);
 
     static std::string LevelStartLine(int level_number, const std::string& level_name, int level_count, int level_loop,
                                       bool level_random, const std::string& level_diff);
   };
 
  private:
-  // --- provider callbacks
-  void OnInterstitialHidden(const std::string& placement);
-  void OnInterstitialDisplayFailed(const std::string& placement, int code);
-  void OnRewardReceived(const std::string& placement);
-  void OnRewardedHidden(const std::string& placement);
-  void OnRewardedDisplayFailed(const std::string& placement, int code);
-  void Subscribe(bool on);
+  // Lays the provider bridge unless it is laid on the current provider.
+  static void EnsureBridge();
 
   engine::Routine TimerRoutine();
   engine::RoutineHandle routineTimer;
-  bool subscribed = false;
   static const bool resetRegistered;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "game/config/player_statistics.h"
 #include "game/framework/game_manager.h"
@@ -10,6 +11,7 @@
 #include "game/framework/ui_controller.h"
 #include "game/game_setup.h"
 #include "game/level/level_result.h"
+#include "game/meta/window_main.h"
 #include "game/scenes/game_scenes.h"
 
 namespace level_test {
@@ -37,6 +39,9 @@ void GameplayTest::UseBonusSeconds(float seconds) {
 void GameplayTest::StartAt(int levelNumber) {
   GameData::Use(data);
   PlayerStatistics::Level(levelNumber);
+  // The barbershop's first-purchase hint, which hides its play button on the first visit with
+  // money enough, counts as seen: these tests leave the barbershop by its play button.
+  engine::Prefs::SetInt(WindowMain::metaFirstKey, 1);
   engine::SceneManager::LoadScene(scenes::kGameplaySceneName);
   ASSERT_TRUE(StepUntil([this] { return customer() != nullptr; })) << "the level never seated its customer";
 }
@@ -79,9 +84,13 @@ bool GameplayTest::Press(const engine::Ref<engine::Button>& button) {
 }
 
 void GameplayTest::LeaveBarbershop() {
-  ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("PlayButton") != nullptr; })) << "no barbershop";
-  engine::Ref<engine::Button> play(engine::GameObject::Find("PlayButton")->GetComponent<engine::Button>());
-  ASSERT_TRUE(Press(play));
+  // Before a bonus level the barbershop goes straight back to play by itself.
+  auto play = [] {
+    engine::GameObject* button = engine::GameObject::Find("PlayButton");
+    return button && button->activeInHierarchy() ? button->GetComponent<engine::Button>() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return !SceneController::metaOpen || play(); })) << "no barbershop";
+  if (SceneController::metaOpen) ASSERT_TRUE(Press(engine::Ref<engine::Button>(play())));
   ASSERT_FALSE(SceneController::metaOpen);
 }
 
