@@ -11,6 +11,9 @@
 namespace layers {
 
 // --- the numbers
+// The beard on the customer's face (BeardHolder::_beardObj) and its 2D trigger, which the grid's
+// cells probe with this layer's mask (GridCell::kBeardMask). The gameplay camera draws it.
+inline constexpr int kBeard = 4;
 // Everything ordinary: the customer's body and blanket, accessories, masks, the background and the
 // bonus scenery behind the customer, the tools, the barbershop. The gameplay camera draws it.
 inline constexpr int kDefault = 0;
@@ -37,10 +40,20 @@ inline constexpr int kInterfaceEffects = 14;
 // only (the scene lies in the same world as the level, far below it).
 inline constexpr int kMeta = 15;
 
+// The foam targets the grid's cells leave on the beard: invisible spheres that only the foam can's
+// nozzle meets.
+inline constexpr int kFoamTarget = 16;
+// The foam can's nozzle, a 3D trigger: it meets the foam targets and nothing else (the scene
+// keeps it so, see beard_builder.h), since whatever enters it is taken for a target.
+inline constexpr int kFoamNozzle = 17;
+// The razor's blade: the kill zone of the foam particles (their system kills on this layer only,
+// so the nozzle does not wipe the foam it lays). It meets nothing as a trigger.
+inline constexpr int kRazorBlade = 18;
+
 // --- masks
 constexpr uint32_t Bit(int layer) { return 1u << static_cast<uint32_t>(layer); }
 // What the player sees of the customer.
-inline constexpr uint32_t kGameplayCameraMask = Bit(kDefault) | Bit(kHead) | Bit(kHair);
+inline constexpr uint32_t kGameplayCameraMask = Bit(kDefault) | Bit(kBeard) | Bit(kHead) | Bit(kHair);
 inline constexpr uint32_t kCoreCameraMask = Bit(kTrail);
 inline constexpr uint32_t kOrderCameraMask = Bit(kOrder);
 inline constexpr uint32_t kRenderTextureCameraMask = Bit(kMatchingArea);
@@ -48,5 +61,7 @@ inline constexpr uint32_t kInterfaceEffectsCameraMask = Bit(kInterfaceEffects);
 inline constexpr uint32_t kMetaCameraMask = Bit(kMeta);
 inline constexpr engine::LayerMask kHeadMask = engine::LayerMask::Of({kHead});
 inline constexpr engine::LayerMask kMatchingAreaMask = engine::LayerMask::Of({kMatchingArea});
+inline constexpr engine::LayerMask kBeardMask = engine::LayerMask::Of({kBeard});
+inline constexpr engine::LayerMask kRazorBladeMask = engine::LayerMask::Of({kRazorBlade});
 
 }  // namespace layers
