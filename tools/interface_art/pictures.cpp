@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "tools/interface_art/painter.h"
+#include "tools/interface_art/reward_pictures.h"
 
 namespace {
 
@@ -441,7 +442,7 @@ std::vector<ArtPicture> PaintInterfaceArt() {
   constexpr int kIcon = 128;
   constexpr int kSmallIcon = 96;
   const float smallScale = static_cast<float>(kSmallIcon) / 96.0f;
-  return {
+  std::vector<ArtPicture> pictures{
       {"Backgrounds/Regular", RegularBackground(false)},
       {"Backgrounds/BetweenLevels", RegularBackground(true)},
       {"Backgrounds/HaircutBonus", BonusBackground(Hex(0xF6A623), Hex(0xF8BE5A), Hex(0xFFE7A8), false, "HaircutBonus")},
@@ -470,6 +471,8 @@ std::vector<ArtPicture> PaintInterfaceArt() {
       {"Tools/FoamCan", FoamCan()},
       {"Tools/Comb", Comb()},
   };
+  for (auto& picture : PaintRewardArt()) pictures.push_back(std::move(picture));
+  return pictures;
 }
 
 std::vector<std::string> StaleArt(const std::vector<ArtPicture>& fresh, const std::string& assetsFolder) {
