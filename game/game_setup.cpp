@@ -6,6 +6,7 @@
 #include "game/mechanics/hair_composers.h"
 #include "game/scenes/character_template.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/reward_screens.h"
 #include "game/scenes/tool_templates.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGame() {
   RegisterGameScenes();
   character_template::RegisterCharacterTemplates();
   tool_templates::RegisterToolTemplates();
+  scenes::RegisterRewardTemplates();
   RegisterHairComposers();
   // Real templates are registered above; stand-ins fill only the names still missing.
   RegisterPlaceholderTemplates();

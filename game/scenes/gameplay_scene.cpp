@@ -23,6 +23,7 @@
 #include "game/scenes/gameplay_scenery.h"
 #include "game/scenes/gameplay_windows.h"
 #include "game/scenes/layers.h"
+#include "game/scenes/reward_screens.h"
 
 namespace scenes {
 namespace {
@@ -117,6 +118,7 @@ void BuildGameplayScene(engine::Scene& /*scene*/) {
   BuildCameras();
   BuildBackground();
   engine::Transform* windows = BuildWindows();
+  BuildRewardScreens(windows);
   engine::GameObject* preloader = BuildPreloader();
   BuildGameManager(windows, preloader);
 }

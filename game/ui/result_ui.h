@@ -17,6 +17,8 @@ class ResultUI : public QUELM::UI::UIWindow {
   // --- level runner calls
   void startResultAnim() {}
   void SetMoneyAtStake(int money) { moneyAtStake = money; }
+  // The rewarded offer of three more keys (the chest room asks for it); not built yet.
+  void AddKeys() {}
 
   // --- lifecycle
   void Awake() override;

@@ -17,6 +17,7 @@
 #include "game/mechanics/hair_composers.h"
 #include "game/mechanics/head_mesh.h"
 #include "game/scenes/character_template.h"
+#include "game/scenes/mask_templates.h"
 #include "tests/game/config/config_test_support.h"
 #include "tests/support/test_world.h"
 
@@ -33,7 +34,8 @@ std::string Joined(const std::vector<std::string>& faults) {
 TEST(ContentCheckTest, ShippedAssetsPass) {
   testing_support::TestWorld world;
   RegisterPlaceholderTemplates();
-  RegisterHairComposers();  // material assets name their composers
+  mask_templates::RegisterMaskTemplates();  // prizes name the masks
+  RegisterHairComposers();                  // material assets name their composers
   auto faults = CheckContent();
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
@@ -99,7 +101,8 @@ TEST_P(BrokenContentTest, IsReportedWithTheFileAndTheFault) {
   testing_support::TestWorld world;
   engine::Resources::SetRoot(folder.path().string());
   RegisterPlaceholderTemplates();
-  RegisterHairComposers();  // material assets name their composers
+  mask_templates::RegisterMaskTemplates();  // prizes name the masks
+  RegisterHairComposers();                  // material assets name their composers
   const std::string faults = Joined(CheckContent());
 
   if (std::string(c.expectedFault).empty()) {
