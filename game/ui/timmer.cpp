@@ -95,17 +95,14 @@ engine::Routine TImmer::Tick() {
       co_return;
     }
     co_await engine::WaitForSecondsRealtime{kTickSeconds};
+    // The second taken off and the moment moved on by it: together they still end at the same
+    // moment, whatever the clock did meanwhile.
     _time->AddSeconds(-1);
-    _measuredAt = engine::Clock::UtcNow();
+    _measuredAt += std::chrono::seconds(1);
   }
 }
 
-void TImmer::OnDisable() {
-  if (!_time) return;
-  // Now is when the time in memory is right (the tick stopped up to a second before).
-  _measuredAt = engine::Clock::UtcNow();
-  Store();
-}
+void TImmer::OnDisable() { Store(); }
 
 void TImmer::ResetTime() {
   StopAllCoroutines();
@@ -116,8 +113,4 @@ void TImmer::ResetTime() {
   if (isActiveAndEnabled()) StartCoroutine(Tick());
 }
 
-void TImmer::OnApplicationQuit() {
-  if (!_time || !isActiveAndEnabled()) return;
-  _measuredAt = engine::Clock::UtcNow();
-  Store();
-}
+void TImmer::OnApplicationQuit() { Store(); }

@@ -3,12 +3,13 @@
 // restarts. At 0:00:00 a free spin is available (hasFreeSpin) and FreeSpin(true) is raised once.
 //
 // Stored (warning: saved on devices): "TimeH" holds the remaining time as the JSON record
-// {"hours","minutes","seconds"}, "Time" the moment it was measured, in Unix milliseconds as
-// decimal text. The two are always written together, in one commit, so the remaining time at
-// any moment is TimeH minus the time since Time. (The design stores the moment only on reset and
-// on quit, so a countdown put away before a quit, or a kill, came back too long or too short; and
-// two countdowns of the same wheel, the result screen's and the barbershop's, disagreed. Both
-// read the stored pair whenever they are enabled.)
+// {"hours","minutes","seconds"}, "Time" the moment it was right, in Unix milliseconds as decimal
+// text. The two are written together, in one commit, and say when the free spin comes: at Time
+// plus TimeH. Each second the countdown takes off moves that moment on by the same second, so
+// the end stays put; the time left at any moment is TimeH minus the time since Time. (The design
+// stores the moment only on reset and on quit, so a countdown put away before a quit, or a kill,
+// came back too long or too short; and the wheel's two countdowns, the result screen's and the
+// barbershop's, disagreed. Every enable reads the stored pair again.)
 //
 // Lifetime: FreeSpin does not own its subscribers (engine/core/event.h); the tick routine is this
 // component's own and stops when it is disabled. Times come from engine::Clock (tests fix it).
@@ -76,7 +77,7 @@ class TImmer : public engine::Behaviour {
 
   std::optional<Time> _time;
   bool _initialized = false;
-  engine::Clock::TimePoint _measuredAt{};  // when _time was last right
+  engine::Clock::TimePoint _measuredAt{};  // when _time was right
 };
 
 BARBER_JSON_RECORD(TImmer::Time, hours, minutes, seconds)

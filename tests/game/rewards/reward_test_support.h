@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/services/ads.h"
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
 #include "game/rewards/prize.h"
@@ -44,6 +45,48 @@ class CountingStore final : public engine::KeyValueStore {
     ++commits;
     return inner->Commit(batch);
   }
+};
+
+// A rewarded-video service the test drives: ready or not, what was shown, and the player
+// watching a video to its end (reward, then close) or closing it early.
+class FakeAds final : public engine::AdsProvider {
+ public:
+  bool ready = true;
+  std::vector<std::string> shown;  // placements, in order
+  int loads = 0;                   // rewarded loads asked for
+
+  void Initialize(std::function<void()> onReady) override {
+    initialized_ = true;
+    if (onReady) onReady();
+  }
+  bool IsInitialized() const override { return initialized_; }
+  void LoadInterstitial() override {}
+  bool IsInterstitialReady() const override { return false; }
+  void ShowInterstitial(const std::string&) override {}
+  void LoadRewarded() override { ++loads; }
+  bool IsRewardedReady() const override { return ready && !showing_; }
+  void ShowRewarded(const std::string& placement) override {
+    shown.push_back(placement);
+    showing_ = true;
+  }
+  bool showing() const { return showing_; }
+  void Watch() {
+    showing_ = false;
+    rewardReceived(shown.back());
+    rewarded.hidden(shown.back());
+  }
+  void Dismiss() {
+    showing_ = false;
+    rewarded.hidden(shown.back());
+  }
+  void FailToShow() {
+    showing_ = false;
+    rewarded.displayFailed(shown.back(), engine::ad_error::kDisplayFailed);
+  }
+
+ private:
+  bool initialized_ = true;
+  bool showing_ = false;
 };
 
 }  // namespace reward_test
