@@ -240,7 +240,9 @@ TEST_F(ChestRoomTest, ATouchIsOneCommitWhetherOrNotTheTopPrizeMovesOn) {
     const int topBefore = engine::Prefs::GetInt(ChestPrizesSettings::TopPrizeKey, 0);
     manager().Touch(*chest);
     EXPECT_EQ(counting->commits - before, 1);
-    if (engine::Prefs::GetInt(ChestPrizesSettings::TopPrizeKey, 0) != topBefore) EXPECT_EQ(PlayerStatistics::Keys(), 0);
+    if (engine::Prefs::GetInt(ChestPrizesSettings::TopPrizeKey, 0) != topBefore) {
+      EXPECT_EQ(PlayerStatistics::Keys(), 0) << "the top prize moved on in the key's commit";
+    }
   }
 }
 

@@ -200,7 +200,8 @@ TEST_F(WheelTest, AWonSegmentIsGreyedAndWhenAllAreWonTheNextSetUpFillsTheWheel) 
   EXPECT_EQ(Won(), std::vector<int>{next}) << "the next set-up: all open but the one just won";
   EXPECT_EQ(wheel()._wheelSegments[1]->_holdedPrize->GetName(), "Blanket_Dots");
   for (int i = 0; i < scenes::kWheelSegments; ++i) {
-    if (i != next) EXPECT_FLOAT_EQ(wheel()._wheelSegments[i]->_spriteHolder->color.a, WheelsSegment::kOpenAlpha);
+    if (i == next) continue;
+    EXPECT_FLOAT_EQ(wheel()._wheelSegments[i]->_spriteHolder->color.a, WheelsSegment::kOpenAlpha);
   }
   WinAllBut({});
   Spin(true);
