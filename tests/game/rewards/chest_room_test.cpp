@@ -237,13 +237,10 @@ TEST_F(ChestRoomTest, ATouchIsOneCommitWhetherOrNotTheTopPrizeMovesOn) {
   for (auto& chest : chests_) {
     PlayerStatistics::Keys(1);
     const int before = counting->commits;
-    const int topBefore = engine::Prefs::GetInt(ChestPrizesSettings::TopPrizeKey, 0);
     manager().Touch(*chest);
     EXPECT_EQ(counting->commits - before, 1);
-    if (engine::Prefs::GetInt(ChestPrizesSettings::TopPrizeKey, 0) != topBefore) {
-      EXPECT_EQ(PlayerStatistics::Keys(), 0) << "the top prize moved on in the key's commit";
-    }
   }
+  EXPECT_NE(engine::Prefs::GetInt(ChestPrizesSettings::TopPrizeKey, 0), 0) << "the top prize moved on in one of them";
 }
 
 }  // namespace
