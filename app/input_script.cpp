@@ -1,20 +1,14 @@
 #include "app/input_script.h"
 
-#include <charconv>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "engine/platform/synthetic_input.h"
+#include "engine/platform/timed_lines.h"
 
 namespace app {
 namespace {
 
 constexpr int kFingerId = 0;  // scripts move one finger
-
-bool ParseWhole(const std::string& text, long& out) {
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
-}
 
 bool ParseFraction(const std::string& text, float& out) {
   try {
@@ -30,32 +24,20 @@ bool ParseFraction(const std::string& text, float& out) {
 
 engine::Result<std::vector<PointerAction>> ParseInputScript(const std::string& text, const std::string& fileName) {
   using R = engine::Result<std::vector<PointerAction>>;
+  auto lines = engine::ReadTimedLines(text, fileName);
+  if (!lines) return R::Fail(lines.error());
   std::vector<PointerAction> actions;
-  std::istringstream lines(text);
-  std::string line;
-  long previousFrame = 0;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    std::istringstream words(line);
-    std::string frameText, action, xText, yText, device, extra;
-    if (!(words >> frameText) || frameText.front() == '#') continue;
-    const std::string where = fileName + ":" + std::to_string(number) + ": ";
-    if (!(words >> action >> xText >> yText))
-      return R::Fail(where + "expected <frame> <action> <x> <y> [mouse|finger]");
-    words >> device;
-    if (words >> extra) return R::Fail(where + "unexpected \"" + extra + "\" after the action");
+  for (const engine::TimedLine& line : lines.value()) {
+    const std::string where = engine::WhereInFile(fileName, line.number);
+    const std::vector<std::string>& args = line.arguments;
+    if (args.size() < 2) return R::Fail(where + "expected <frame> <action> <x> <y> [mouse|finger]");
+    if (args.size() > 3) return R::Fail(where + "unexpected \"" + args[3] + "\" after the action");
+    const std::string device = args.size() > 2 ? args[2] : "";
 
-    const bool relative = frameText.front() == '+';
-    long frame = 0;
-    if (!ParseWhole(relative ? frameText.substr(1) : frameText, frame))
-      return R::Fail(where + "the frame must be a whole number or +N, not \"" + frameText + "\"");
-    if (relative) frame += previousFrame;
-    if (frame < previousFrame)
-      return R::Fail(where + "frame " + std::to_string(frame) + " comes before the previous line's frame " +
-                     std::to_string(previousFrame));
     PointerAction step;
-    step.frame = frame;
-    if (!ParseFraction(xText, step.x) || !ParseFraction(yText, step.y))
-      return R::Fail(where + "x and y are fractions of the window between 0 and 1, not \"" + xText + " " + yText +
+    step.frame = line.frame;
+    if (!ParseFraction(args[0], step.x) || !ParseFraction(args[1], step.y))
+      return R::Fail(where + "x and y are fractions of the window between 0 and 1, not \"" + args[0] + " " + args[1] +
                      "\"");
     if (device.empty() || device == "mouse")
       step.finger = false;
@@ -64,32 +46,32 @@ engine::Result<std::vector<PointerAction>> ParseInputScript(const std::string& t
     else
       return R::Fail(where + "the device is mouse or finger, not \"" + device + "\"");
 
-    if (action == "tap") {
+    if (line.word == "tap") {
       step.kind = PointerAction::Kind::Down;
       actions.push_back(step);
       step.kind = PointerAction::Kind::Up;
-      step.frame = frame + 1;
-    } else if (action == "down") {
+      step.frame = line.frame + 1;
+    } else if (line.word == "down") {
       step.kind = PointerAction::Kind::Down;
-    } else if (action == "move") {
+    } else if (line.word == "move") {
       step.kind = PointerAction::Kind::Move;
-    } else if (action == "up") {
+    } else if (line.word == "up") {
       step.kind = PointerAction::Kind::Up;
     } else {
-      return R::Fail(where + "unknown action \"" + action + "\" (down, move, up or tap)");
+      return R::Fail(where + "unknown action \"" + line.word + "\" (down, move, up or tap)");
     }
     actions.push_back(step);
-    previousFrame = step.frame;
   }
+  // A tap's release may come after the next line's press; each frame's actions keep file order.
+  std::stable_sort(actions.begin(), actions.end(),
+                   [](const PointerAction& a, const PointerAction& b) { return a.frame < b.frame; });
   return actions;
 }
 
 engine::Result<std::vector<PointerAction>> LoadInputScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return engine::Result<std::vector<PointerAction>>::Fail(path + ": cannot be read");
-  std::stringstream text;
-  text << file.rdbuf();
-  return ParseInputScript(text.str(), path);
+  auto text = engine::ReadTextFile(path);
+  if (!text) return engine::Result<std::vector<PointerAction>>::Fail(text.error());
+  return ParseInputScript(text.value(), path);
 }
 
 void InputScriptPlayer::BeforeFrame(long frame) {

@@ -1,10 +1,10 @@
 #pragma once
 // Scripted pointer input for the program (--input-script FILE): timed pointer actions pushed
 // into SDL's event queue, so they reach the game through the real input path (SdlInputSource),
-// exactly as a mouse or a finger would. A recorder or an automatic player can write the same
-// format.
+// exactly as a mouse or a finger would. An automatic player can write the same format.
 //
-// The file: one action per line; blank lines and lines starting with '#' are skipped.
+// The file is timed lines (engine/platform/timed_lines.h, which session recordings share): one
+// action per line; blank lines and lines starting with '#' are skipped.
 //   <frame> <action> <x> <y> [mouse|finger]
 //   frame   the frame before which the action happens: a whole number, or +N for N frames after
 //           the previous line's frame

@@ -12,6 +12,7 @@
 #include "app/demo_scene.h"
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/session.h"
 #include "engine/base/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -92,6 +93,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.assetsFolder.empty()) o.assetsFolder = BARBER_ASSETS_DIR;
+  app::Session session;  // recorded, or a replay
+  if (auto failure = session.Prepare(o)) {
+    std::fprintf(stderr, "barber: %s\n", failure->message.c_str());
+    return failure->exitCode;
+  }
   if (o.dataFolder.empty()) o.dataFolder = engine::DefaultDataFolder("barber");
   game::RegisterGame();
   app::RegisterDemoScene();
@@ -123,6 +129,7 @@ int main(int argc, char** argv) {
   ro.height = o.height;
   ro.dataFolder = o.dataFolder;
   ro.assetsFolder = o.assetsFolder;
+  session.Configure(ro);
   auto runtime = engine::Runtime::Start(ro);
   if (!runtime) return Refuse(o, {runtime.error()});
   engine::Runtime& rt = *runtime.value();
@@ -131,6 +138,10 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnInterrupt);
 
   if (o.autoplay) app::StartAutoplay(rt.world());
+  if (auto failure = session.Begin(rt)) {
+    std::fprintf(stderr, "barber: %s\n", failure->message.c_str());
+    return failure->exitCode;
+  }
   if (o.demo) {
     engine::SceneManager::LoadScene(app::kDemoSceneName);
   } else {
@@ -139,7 +150,7 @@ int main(int argc, char** argv) {
 
   for (long frame = 0; !o.frames || frame < *o.frames; ++frame) {
     if (script) script->BeforeFrame(frame);
-    rt.RunFrame();
+    if (!session.RunFrame(rt)) break;
     if (rt.quitRequested() || g_interrupted) break;
   }
   int status = 0;
@@ -150,5 +161,5 @@ int main(int argc, char** argv) {
     }
   }
   rt.Quit();
-  return status;
+  return session.End(status, g_interrupted != 0);
 }

@@ -56,12 +56,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       (a == "--width" ? o.width : o.height) = static_cast<int>(n);
+      o.sizeGiven = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--input-script") {
       const std::string* v = value("--input-script");
       if (!v) return r;
       o.inputScript = *v;
+    } else if (a == "--record" || a == "--replay") {
+      const std::string* v = value(a.c_str());
+      if (!v) return r;
+      (a == "--record" ? o.record : o.replay) = *v;
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--check-content") {
@@ -77,6 +82,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.autoplay && !o.inputScript.empty())
     r.error = "--autoplay and --input-script both drive the pointer; choose one";
+  if (!o.replay.empty()) {
+    // The recording decides all of these.
+    if (!o.record.empty()) r.error = "--replay plays a recording back and makes none; drop --record";
+    if (o.autoplay || !o.inputScript.empty())
+      r.error = "--replay takes the input from the recording; drop --autoplay and --input-script";
+    if (o.demo) r.error = "--replay starts what the recording started; drop --demo";
+    if (o.sizeGiven) r.error = "--replay uses the recording's window size; drop --width and --height";
+  }
   return r;
 }
 
@@ -93,6 +106,10 @@ usage: barber [options]
   --input-script FILE   play the timed pointer actions of FILE through the real input path
                         (lines: <frame|+N> <down|move|up|tap> <x> <y> [mouse|finger], x and y
                         as fractions of the window from its top left)
+  --record FILE         record this session into FILE (default: the data folder's recordings/
+                        session.rec, keeping the last 5 sessions)
+  --replay FILE         play the session recorded in FILE back, exactly, and stop where it ended
+                        (with a window at the recorded speed, --headless as fast as possible)
   --demo                show the engine's demo scene instead of the game
   --check-content       validate every asset, print one line per fault, exit non-zero on any
   --width W --height H  window size in pixels (default 540 x 960)

@@ -15,12 +15,15 @@ struct Options {
   std::string assetsFolder;
   bool autoplay = false;
   std::string inputScript;  // a file of timed pointer actions (input_script.h)
+  std::string record;       // where this session's recording goes (default: the data folder's)
+  std::string replay;       // a session recording to play back instead of playing
   bool demo = false;
   bool checkContent = false;
   bool help = false;
   bool version = false;
   int width = 540;
   int height = 960;
+  bool sizeGiven = false;  // --width or --height was on the command line
 };
 
 struct ParsedOptions {

@@ -4,9 +4,7 @@
 // (p50) and the 99th percentile (p99).
 //
 // Scenarios are listed in Scenarios(); a new one is a name, a way to reach its state and what to
-// do before each timed frame. Not built yet, and so not measured: the level while a real tool
-// cuts (tools come later; here a stand-in trail is drawn into the cut mask every frame) and the
-// result window.
+// do before each timed frame. Not built yet, and so not measured: the result window.
 #include <sched.h>
 
 #include <algorithm>
@@ -15,7 +13,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,9 @@
 #include "engine/core/input.h"
 #include "engine/core/world.h"
 #include "engine/graphics/camera.h"
-#include "engine/particles/particle_system.h"
-#include "engine/particles/particle_system_renderer.h"
 #include "engine/platform/runtime.h"
 #include "game/game_setup.h"
 #include "game/mechanics/character.h"
-#include "game/scenes/character_template.h"
-#include "game/scenes/layers.h"
 
 namespace {
 
@@ -54,53 +51,41 @@ void RunFrames(engine::Runtime& runtime, int frames) {
 
 // --- the level with the customer seated and a stroke cutting
 
-// Stands in for the trail of a cutting tool: one more disc on the trail layer every frame,
-// zigzagging over the hair, and the customer's core camera drawing them into the cut mask.
-struct StandInTrail {
-  static constexpr float kDiscSize = 0.35f;
-  static constexpr float kSweep = 2.2f;       // world units either side of the hair's centre
-  static constexpr float kSweepRate = 0.15f;  // radians of the zigzag per frame
-  static constexpr float kDescent = 0.004f;   // world units down per frame
-  static constexpr float kToolSide = -5.0f;   // in front of the head, where the tool works
-  static constexpr int kMaxDiscs = 4000;
-
-  engine::Ref<engine::ParticleSystem> particles;
+// The clippers cutting: the finger holds them down and drags them along the recorded stroke of
+// the tests (tests/data/strokes/long_stroke.txt), one point per frame, through the world's
+// scripted input; the tool's trail goes into the cut mask as in play.
+struct Stroke {
+  std::vector<glm::vec2> points;  // fractions of the screen from its top left
+  std::shared_ptr<engine::ScriptedInput> input;
   engine::Ref<Character> character;
-  glm::vec3 hairCentre{0.0f};
 
-  bool Attach() {
-    Character* found = engine::FindObjectOfType<Character>();
-    if (!found || !found->CoreCamera()) return false;
-    character = found;
-    hairCentre = found->transform()->TransformPoint(character_template::CharacterLayout::HairCentre());
-    auto* object = engine::GameObject::Create("StandInTrail");
-    object->layer(layers::kTrail);
-    auto* system = object->AddComponent<engine::ParticleSystem>();
-    system->main.playOnAwake = false;
-    system->main.maxParticles = kMaxDiscs;
-    system->emission.enabled = false;
-    object->AddComponent<engine::ParticleSystemRenderer>()->renderShape = engine::ParticleRenderShape::Disc;
-    particles = system;
-    return true;
+  bool Load() {
+    std::ifstream file(BARBER_STROKE_FILE);
+    std::string line;
+    while (std::getline(file, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      glm::vec2 p;
+      if (fields >> p.x >> p.y) points.push_back(p);
+    }
+    return !points.empty();
   }
-
+  glm::vec2 Pixel(size_t frame) const {
+    const glm::vec2 f = points[frame % points.size()];
+    return {f.x * kWidth, (1.0f - f.y) * kHeight};
+  }
   void Step(int frame) {
-    if (!particles || !character) return;
-    engine::ParticleSystem::EmitParams params;
-    const float t = static_cast<float>(frame);
-    params.position = hairCentre + glm::vec3(kSweep * std::sin(t * kSweepRate), 1.5f - kDescent * t, kToolSide);
-    params.velocity = glm::vec3(0.0f);
-    params.startSize = kDiscSize;
-    params.startLifetime = 1000.0f;
-    params.startColor = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
-    particles->Emit(params);
-    character->CoreCamera()->Render();
+    if (!input) return;
+    if (frame == 0)
+      input->Press(Pixel(0));
+    else
+      input->MoveTo(Pixel(static_cast<size_t>(frame)));
   }
 };
 
-StandInTrail& Trail() {
-  static StandInTrail trail;
-  return trail;
+Stroke& Finger() {
+  static Stroke stroke;
+  return stroke;
 }
 
 bool ReachCuttingLevel(engine::Runtime& runtime) {
@@ -112,8 +97,10 @@ bool ReachCuttingLevel(engine::Runtime& runtime) {
   input->Release();
   for (int i = 0; i < kWarmUpFrames; ++i) input->Idle();
   RunFrames(runtime, kWarmUpFrames + 2);
-  Trail() = {};
-  return Trail().Attach();
+  Finger() = {};
+  Finger().input = input;
+  Finger().character = engine::FindObjectOfType<Character>();
+  return Finger().Load() && Finger().character;
 }
 
 // The customer reacting while the stroke cuts: a new face every so often, so the head moves
@@ -122,15 +109,15 @@ void CutWithFaces(engine::Runtime&, int frame) {
   constexpr int kFramesPerFace = 45;
   constexpr CharacterFaceAnimationType kFaces[] = {CharacterFaceAnimationType::Angry, CharacterFaceAnimationType::Good,
                                                    CharacterFaceAnimationType::Idle};
-  if (frame % kFramesPerFace == 0 && Trail().character)
-    Trail().character->PlayFaceAnimation(kFaces[(frame / kFramesPerFace) % std::size(kFaces)]);
-  Trail().Step(frame);
+  if (frame % kFramesPerFace == 0 && Finger().character)
+    Finger().character->PlayFaceAnimation(kFaces[(frame / kFramesPerFace) % std::size(kFaces)]);
+  Finger().Step(frame);
 }
 
 std::vector<Scenario> Scenarios() {
   return {
       {"start menu", [](engine::Runtime& rt) { return RunFrames(rt, kWarmUpFrames), true; }, nullptr},
-      {"level, stroke cutting", ReachCuttingLevel, [](engine::Runtime&, int frame) { Trail().Step(frame); }},
+      {"level, stroke cutting", ReachCuttingLevel, [](engine::Runtime&, int frame) { Finger().Step(frame); }},
       {"level, cutting, faces", ReachCuttingLevel, CutWithFaces},
   };
 }

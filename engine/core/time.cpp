@@ -11,6 +11,7 @@ namespace {
 
 struct ClockState {
   std::function<Clock::TimePoint()> source;
+  Clock::UtcOffset utcOffset;
   bool fixed = false;
   Clock::TimePoint fixedAt{};
   bool utcOnly = false;
@@ -45,29 +46,38 @@ Clock::TimePoint Clock::UtcNow() {
   auto& s = ClockS();
   if (s.fixed) return s.fixedAt;
   if (s.source) return s.source();
-  return std::chrono::system_clock::now();
+  return SystemUtcNow();
 }
 
 Clock::TimePoint Clock::Now() {
   auto& s = ClockS();
   TimePoint utc = UtcNow();
-  if (s.fixed || s.source) return utc;
+  if (s.fixed) return utc;
+  if (s.source) return s.utcOffset ? utc + s.utcOffset(utc) : utc;
+  return utc + SystemUtcOffset(utc);
+}
+
+Clock::TimePoint Clock::SystemUtcNow() { return std::chrono::system_clock::now(); }
+
+std::chrono::seconds Clock::SystemUtcOffset(TimePoint utc) {
   std::time_t t = std::chrono::system_clock::to_time_t(utc);
   std::tm local{};
   localtime_r(&t, &local);
-  return utc + std::chrono::seconds(local.tm_gmtoff);
+  return std::chrono::seconds(local.tm_gmtoff);
 }
 
-void Clock::Set(std::function<TimePoint()> source) {
+void Clock::Set(std::function<TimePoint()> source, UtcOffset utcOffset) {
   auto& s = ClockS();
   s.fixed = false;
   s.source = std::move(source);
+  s.utcOffset = std::move(utcOffset);
 }
 
 void Clock::UseSystem() {
   auto& s = ClockS();
   s.fixed = false;
   s.source = nullptr;
+  s.utcOffset = nullptr;
 }
 
 void Clock::Fix(TimePoint at) {

@@ -19,14 +19,21 @@ class Time {
   static double realtimeSinceStartup() { return unscaledTime(); }
 };
 
-// The UTC wall clock. Tests replace it with a fixed or movable one.
+// The UTC wall clock. Tests replace it with a fixed or movable one; session recordings read it
+// through a source of their own.
 class Clock {
  public:
   using TimePoint = std::chrono::system_clock::time_point;
+  using UtcOffset = std::function<std::chrono::seconds(TimePoint utc)>;
   static TimePoint UtcNow();
   // Local time: the machine's zone (the fixed clock of tests has none and returns UTC).
   static TimePoint Now();
-  static void Set(std::function<TimePoint()> source);
+  // A source of readings; utcOffset gives local time's offset from UTC at a reading (none: the
+  // source has no zone and local time is UTC).
+  static void Set(std::function<TimePoint()> source, UtcOffset utcOffset = nullptr);
+  // What the machine says, whatever source is installed.
+  static TimePoint SystemUtcNow();
+  static std::chrono::seconds SystemUtcOffset(TimePoint utc);
   static void UseSystem();
   // Installs a clock that stays at `at` until moved with Advance.
   static void Fix(TimePoint at);

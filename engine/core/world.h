@@ -96,6 +96,7 @@ class World {
   FrameSystem& InstallSystem(FrameSlot slot, std::unique_ptr<FrameSystem> system);
   FrameSystem* GetSystem(FrameSlot slot) const { return systems_[static_cast<int>(slot)].get(); }
   void SetInputSource(std::shared_ptr<InputSource> source) { input_ = std::move(source); }
+  const std::shared_ptr<InputSource>& inputSource() const { return input_; }
   const InputFrame& input() const { return inputFrame_; }
 
   // --- time

@@ -8,6 +8,7 @@
 #include "engine/core/input.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/graphics/detail/kept_picture.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/perspective_pass.h"
@@ -130,6 +131,23 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 
 // ---------------------------------------------------------------- rendering
 
+Camera::Camera() = default;
+Camera::~Camera() = default;
+
+void Camera::drawsAdditionsOnly(bool on) {
+  drawsAdditionsOnly_ = on;
+  if (!on) kept_.reset();
+}
+
+void Camera::Project(DrawItem& item, const glm::mat4& toCamera, const Rect& viewportPixels) const {
+  for (DrawVertex& v : item.vertices) {
+    glm::vec3 cam = glm::vec3(toCamera * glm::vec4(v.position, 1.0f));
+    glm::vec3 vp = CameraToViewport(cam);
+    v.position = {viewportPixels.x + vp.x * viewportPixels.width, viewportPixels.y + vp.y * viewportPixels.height,
+                  cam.z};
+  }
+}
+
 void Camera::Render() {
   GraphicsDevice* device = GraphicsDevice::Require();
   if (!device) return;
@@ -140,24 +158,35 @@ void Camera::Render() {
       static_cast<int>(std::lround(viewportPixels.width)), static_cast<int>(std::lround(viewportPixels.height))};
   const bool fullViewport = viewportClip == target->pixelRect();
 
-  // 1. Collect what the renderers emit (composition runs here, before the target is bound).
+  // 0. A kept picture that only needs what was added.
   DrawContext context{this, transform()->position(), transform()->rotation(), viewportClip.width, viewportClip.height};
+  if (DrawAdditions(context, target)) {
+    ++renderCount_;
+    return;
+  }
+  KeptPicture::Recorder keep(*this, target);
+
+  // 1. Collect what the renderers emit (composition runs here, before the target is bound).
   const glm::mat4 toCamera = worldToCameraMatrix();
   std::vector<Projected> queue;
   std::vector<DrawItem> emitted;
   for (Renderer* renderer : RendererIndex::Visible(cullingMask_)) {
     if (!renderer->isActiveAndEnabled() || !LayerVisible(cullingMask_, renderer->gameObject()->layer())) continue;
     emitted.clear();
+    keep.Before(*renderer);
     renderer->EmitDrawItems(context, emitted);
+    bool drew = false;
     for (DrawItem& item : emitted) {
       // 2. Cull by the view depth of the item's sort point; perspective cameras clip each
       // triangle instead, so an item reaching past a plane keeps the part inside.
       glm::vec3 sortPoint = item.sortPoint ? *item.sortPoint : item.BoundsCenter();
       float depth = (toCamera * glm::vec4(sortPoint, 1.0f)).z;
       if (orthographic_ && (depth < nearClip_ || depth > farClip_)) continue;
+      drew = drew || !item.vertices.empty();
       queue.push_back({std::move(item), depth, renderer->sortingOrder(),
                        orthographic_ ? RenderCache::Of(*renderer->gameObject()) : nullptr});
     }
+    keep.After(drew);
   }
 
   // 3. Back to front; equal keys keep hierarchy and emission order.
@@ -180,12 +209,7 @@ void Camera::Render() {
 
   // 4. 2D: project on the CPU into target pixels, and let SDL draw in this order.
   for (Projected& p : queue) {
-    for (DrawVertex& v : p.item.vertices) {
-      glm::vec3 cam = glm::vec3(toCamera * glm::vec4(v.position, 1.0f));
-      glm::vec3 vp = CameraToViewport(cam);
-      v.position = {viewportPixels.x + vp.x * viewportPixels.width, viewportPixels.y + vp.y * viewportPixels.height,
-                    cam.z};
-    }
+    Project(p.item, toCamera, viewportPixels);
     if (!fullViewport) p.item.clip = p.item.clip ? p.item.clip->Intersect(viewportClip) : viewportClip;
   }
 
@@ -193,6 +217,7 @@ void Camera::Render() {
   for (size_t i = 0; i < queue.size(); ++i) {
     RenderCache* cache = queue[i].cache;
     if (!cache) continue;
+    keep.Refuse();  // a cached group is no drawing that only grows
     std::vector<size_t> members;
     std::vector<const DrawItem*> items;
     for (size_t j = i; j < queue.size(); ++j) {
@@ -210,16 +235,19 @@ void Camera::Render() {
   }
 
   // 6. Clear and draw: into a picture of its own, only what changed since it was last drawn.
-  Painter paint(target);
-  if (!paint.ok()) return;
-  if (target_) paint.DrawOnlyChanges();
-  if (clearFlags_ == CameraClearFlags::SolidColor) {
-    if (fullViewport)
-      paint.Clear(background_);
-    else
-      paint.Clear(background_, viewportClip);
+  {
+    Painter paint(target);
+    if (!paint.ok()) return;
+    if (target_) paint.DrawOnlyChanges();
+    if (clearFlags_ == CameraClearFlags::SolidColor) {
+      if (fullViewport)
+        paint.Clear(background_);
+      else
+        paint.Clear(background_, viewportClip);
+    }
+    for (const Projected& p : queue) paint.Draw(p.item);
   }
-  for (const Projected& p : queue) paint.Draw(p.item);
+  keep.Drawn();
   ++renderCount_;
 }
 

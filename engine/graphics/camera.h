@@ -16,6 +16,13 @@
 // (renderer.h); items outside the near and far planes are left out. A perspective camera draws
 // 3D: each triangle is clipped against the near and far planes, faces are culled as the
 // material asks, and surfaces hide each other pixel by pixel (perspective_pass.h).
+//
+// Keeping the picture (drawsAdditionsOnly, orthographic cameras with a target texture that clear
+// to a colour): when, since the camera's last render, its settings, its target's content and the
+// renderers it sees stayed the same except that drawings which only grow (renderer.h: a particle
+// trail) gained more at their end, and at most one renderer has ever drawn anything, the render
+// draws just the additions over the picture. That gives the pixels clearing and drawing
+// everything would; anything else makes it draw everything, as it always does when off.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -31,6 +38,7 @@ namespace engine {
 class RenderCache;
 class RenderTexture;
 class Texture2D;
+struct DrawContext;
 struct DrawItem;
 
 enum class CameraClearFlags {
@@ -95,6 +103,14 @@ class Camera : public Behaviour {
   void Render();
   // How many times this camera has rendered.
   int renderCount() const { return renderCount_; }
+  // Draw only what was added to a drawing that grows, when nothing else changed (see above).
+  bool drawsAdditionsOnly() const { return drawsAdditionsOnly_; }
+  void drawsAdditionsOnly(bool on);
+  // How many renders drew the additions alone (for tests and statistics).
+  int additionsOnlyCount() const { return additionsOnlyCount_; }
+
+  Camera();
+  ~Camera() override;
 
   // --- conversions
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
@@ -113,6 +129,13 @@ class Camera : public Behaviour {
   // SDL truncates vertex positions towards zero, so a whole-pixel offset keeps every edge in
   // place only while it never moves a vertex across zero).
   DrawItem CachedPicture(RenderCache& cache, const std::vector<const DrawItem*>& items, const RectInt& targetRect);
+  // What the last render drew, for drawing only the additions next time (camera_additions.cpp).
+  struct KeptPicture;
+  uint64_t StateKey(const RenderTexture& target) const;
+  // Draws only the additions when the kept picture allows it; false: draw everything.
+  bool DrawAdditions(const DrawContext& context, const std::shared_ptr<RenderTexture>& target);
+  // World-space vertices of an orthographic item to target pixels (z: view depth).
+  void Project(DrawItem& item, const glm::mat4& toCamera, const Rect& viewportPixels) const;
   // Camera space to viewport coordinates (0..1) with z kept; and back.
   glm::vec3 CameraToViewport(const glm::vec3& cam) const;
   glm::vec3 ViewportToCamera(const glm::vec3& viewport) const;
@@ -133,6 +156,9 @@ class Camera : public Behaviour {
   Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
   int renderCount_ = 0;
   std::shared_ptr<Texture2D> frame_;  // a perspective camera's finished viewport, reused
+  bool drawsAdditionsOnly_ = false;
+  int additionsOnlyCount_ = 0;
+  std::unique_ptr<KeptPicture> kept_;  // null: nothing kept
 };
 
 }  // namespace engine

@@ -181,9 +181,9 @@ void GraphicsDevice::Present() {
     if (!FirstFrameReported()) {
       FirstFrameReported() = true;
       const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - kProgramStart;
-      char line[64];
-      std::snprintf(line, sizeof(line), "first frame shown %.1f ms after the start", since.count());
-      Log::Info(line);
+      // A measurement for whoever starts the program, not a line of the game's log: it differs
+      // from run to run, and a replayed session must log what the recorded one did.
+      std::fprintf(stderr, "barber: first frame shown %.1f ms after the start\n", since.count());
     }
   }
   ++impl_->presents;

@@ -16,9 +16,16 @@
 // DrawItem::cull, hidden pixel by pixel by depth (perspective_pass.h).
 // Emitters should resolve their material's texture with Material::TextureToDraw(), so CPU
 // composition runs before drawing starts.
+//
+// Drawings that only grow: a renderer whose drawing changes only by more of it being added at its
+// end (a trail of particles that stay put) may say so (growingDrawing). A camera keeping its
+// picture (Camera::drawsAdditionsOnly) then asks it for the additions alone (EmitDrawItemsAfter)
+// and draws them over the picture, instead of clearing and drawing everything again.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -39,6 +46,15 @@ struct DrawContext {
   glm::quat cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
   int targetWidth = 0;  // pixels of the camera's viewport
   int targetHeight = 0;
+};
+
+// Where a drawing that only grows stands now.
+struct GrowingDrawing {
+  // Moves on whenever what was drawn already would now draw differently, or go (a particle died,
+  // moved, was cleared; the material changed). The camera's own settings are not part of it.
+  uint64_t state = 0;
+  // How far the drawing reaches: grows as more is added while `state` stays the same.
+  uint64_t end = 0;
 };
 
 class Renderer : public Behaviour {
@@ -70,6 +86,13 @@ class Renderer : public Behaviour {
   virtual void EmitDrawItems(const DrawContext& context, std::vector<DrawItem>& out) = 0;
   // World-space bounds of what it draws (for queries; cameras cull per item, not by this).
   virtual Bounds bounds() const { return {}; }
+
+  // --- drawings that only grow (optional)
+  // Empty (the default) when the drawing may change anywhere. Otherwise, while `state` stays the
+  // same, EmitDrawItemsAfter(context, an `end` reported before) emits exactly what EmitDrawItems
+  // now emits beyond what it emitted then, to be drawn after it.
+  virtual std::optional<GrowingDrawing> growingDrawing() const { return std::nullopt; }
+  virtual void EmitDrawItemsAfter(const DrawContext& /*context*/, uint64_t /*end*/, std::vector<DrawItem>& /*out*/) {}
 
  protected:
   // The material's colour (white without one) times `tint`, as a vertex colour.

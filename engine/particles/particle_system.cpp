@@ -18,6 +18,12 @@ constexpr float kMinDuration = 1.0e-3f;
 
 glm::vec3 OnUnitCircle(float radians) { return {std::cos(radians), std::sin(radians), 0.0f}; }
 
+// One count for the whole process, so serials order particles across systems and worlds.
+uint64_t NextSerial() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 // --- lifecycle
@@ -54,7 +60,11 @@ void ParticleSystem::Pause() {
   if (IsAlive()) paused_ = true;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+  if (particles_.empty()) return;
+  particles_.clear();
+  ++changes_;
+}
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) SpawnOne(nullptr);
@@ -133,24 +143,31 @@ void ParticleSystem::SpawnOne(const EmitParams* params) {
     if (params->startLifetime) p.startLifetime = *params->startLifetime;
     if (params->startColor) p.color = *params->startColor;
   }
+  p.serial = NextSerial();
   particles_.push_back(p);
   finishPending_ = true;
 }
 
 void ParticleSystem::AdvanceParticles(float dt) {
   // Age first: a particle whose life ends inside this step does not move again.
+  const size_t before = particles_.size();
   std::erase_if(particles_, [dt](Particle& p) {
     p.age += dt;
     return p.age >= p.startLifetime;
   });
+  bool changed = particles_.size() != before;
   glm::vec3 gravity = kGravity * main.gravityModifier;
   if (main.simulationSpace == ParticleSimulationSpace::Local) {
     gravity = glm::inverse(transform()->rotation()) * gravity;  // gravity pulls down in the world
   }
+  const glm::vec3 pull = gravity * dt;
   for (Particle& p : particles_) {
-    p.velocity += gravity * dt;
+    p.velocity += pull;
+    if (p.velocity == glm::vec3(0.0f) || dt == 0.0f) continue;  // still particles (a trail) stay put
     p.position += p.velocity * dt;
+    changed = true;
   }
+  if (changed) ++changes_;
 }
 
 void ParticleSystem::AdvanceEmission(float dt) {

@@ -13,7 +13,13 @@
 //
 // Shapes work in the system's local x/y plane (this is a 2D game): the cone opens around local +y.
 //
+// Change tracking: every particle carries a serial, its place in the order in which particles of
+// every system were emitted, and changeCount() moves on whenever a live particle dies, is
+// cleared or moves. While it stays, the particles only grew at the end (in serial order), which
+// lets a renderer draw just the new ones over a picture it kept (particle_system_renderer.h).
+//
 // Lifetime: onFinished does not own its subscribers (see engine/core/event.h).
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
 #include <vector>
@@ -36,6 +42,8 @@ struct Particle {
   float startLifetime = 1.0f;
   float age = 0.0f;  // seconds lived; the particle dies when age reaches startLifetime
   Color color = Color::white();
+  // Emission order across every system of the process: a later particle has a greater serial.
+  uint64_t serial = 0;
   float remainingLifetime() const { return startLifetime - age; }
 };
 
@@ -112,7 +120,10 @@ class ParticleSystem : public Behaviour {
   bool IsAlive() const { return playing_ || !particles_.empty(); }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   float time() const { return time_; }  // seconds into the current cycle
+  // Live particles in emission order (ascending serial).
   const std::vector<Particle>& particles() const { return particles_; }
+  // Moves on when a live particle died, was cleared or moved; new particles leave it alone.
+  uint64_t changeCount() const { return changes_; }
   // Position of a particle in world space, whatever the simulation space.
   glm::vec3 WorldPosition(const Particle& p) const;
 
@@ -139,6 +150,7 @@ class ParticleSystem : public Behaviour {
   bool capWarned_ = false;  // onFinished still owed for the current play or emission
   float time_ = 0.0f;
   float rateCarry_ = 0.0f;  // fractional particles owed by rateOverTime
+  uint64_t changes_ = 0;
 };
 
 }  // namespace engine

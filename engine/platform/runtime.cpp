@@ -13,6 +13,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_system.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/resources/resources.h"
 #include "engine/services/services.h"
@@ -26,8 +27,8 @@ struct Runtime::Impl {
   RuntimeOptions options;
   std::shared_ptr<FileSink> logFile;
   std::unique_ptr<World> world;
-  std::chrono::steady_clock::time_point lastFrame;
-  std::chrono::steady_clock::time_point nextFrame;  // the deadline of the next windowed frame
+  std::optional<FramePacer> pacer;
+  std::chrono::steady_clock::time_point givenFrameDue;
   bool quit = false;
 };
 
@@ -51,7 +52,8 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(const RuntimeOptions& options) {
   if (options.headless) AudioSystem::SetSilent(true);
 
   WorldOptions wo;
-  wo.fixedFrameTime = options.headless || options.fixedFrameTime ? 1.0f / 60.0f : 0.0f;
+  const bool fixed = (options.headless || options.fixedFrameTime) && !options.givenFrameTimes;
+  wo.fixedFrameTime = fixed ? 1.0f / 60.0f : 0.0f;
   m.world = std::make_unique<World>(wo);
 
   GraphicsDeviceOptions go;
@@ -63,9 +65,11 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(const RuntimeOptions& options) {
   RenderSystem::Install(*m.world);
   m.world->SetInputSource(std::make_shared<SdlInputSource>());
   // In-game ad and consent overlays; headless runs close them by themselves so they never stick.
-  Services::SetPresenter(UiAdPresenter::Create({.autoCloseAfterCountdown = options.headless}));
-  Services::SetConsent(UiConsentDialog::Create({.autoAccept = options.headless}));
-  m.lastFrame = std::chrono::steady_clock::now();
+  const bool unattended = options.unattended.value_or(options.headless);
+  Services::SetPresenter(UiAdPresenter::Create({.autoCloseAfterCountdown = unattended}));
+  Services::SetConsent(UiConsentDialog::Create({.autoAccept = unattended}));
+  m.pacer.emplace(options.maxFramesPerSecond, std::chrono::steady_clock::now());
+  m.givenFrameDue = std::chrono::steady_clock::now();
   return rt;
 }
 
@@ -77,22 +81,27 @@ World& Runtime::world() { return *impl_->world; }
 
 void Runtime::RunFrame() {
   Impl& m = *impl_;
-  using clock = std::chrono::steady_clock;
   float dt = 0;
   if (!m.options.headless) {
-    // No vsync with the software renderer: hold the frame rate by sleeping until each frame's
-    // deadline. Deadlines follow one another a frame apart (counting from the wake-up instead
-    // would add the oversleep to every frame: 59.5 fps at a cap of 60); one missed by more than
-    // a frame starts the count again.
-    auto frame = std::chrono::microseconds(1000000 / std::max(1, m.options.maxFramesPerSecond));
-    if (m.nextFrame == clock::time_point{}) m.nextFrame = m.lastFrame + frame;
-    if (clock::now() < m.nextFrame) std::this_thread::sleep_until(m.nextFrame);
-    auto now = clock::now();
-    m.nextFrame = now - m.nextFrame > frame ? now + frame : m.nextFrame + frame;
-    dt = std::min(0.1f, std::chrono::duration<float>(now - m.lastFrame).count());
-    m.lastFrame = now;
+    // No vsync with the software renderer: hold the frame rate by sleeping out the frame.
+    std::this_thread::sleep_until(m.pacer->nextTickAt());
+    dt = static_cast<float>(m.pacer->TicksAt(std::chrono::steady_clock::now())) * m.pacer->tickSeconds();
   }
   m.world->RunFrame(dt);
+}
+
+void Runtime::RunFrame(float seconds) {
+  Impl& m = *impl_;
+  if (!m.options.headless) {
+    using clock = std::chrono::steady_clock;
+    m.givenFrameDue += std::chrono::duration_cast<clock::duration>(std::chrono::duration<float>(seconds));
+    const auto now = clock::now();
+    // Behind by more than the longest paced frame: start the schedule again from now.
+    const auto slack = std::chrono::duration<float>(m.pacer->tickSeconds() * FramePacer::kMaxTicksPerFrame);
+    if (m.givenFrameDue + std::chrono::duration_cast<clock::duration>(slack) < now) m.givenFrameDue = now;
+    std::this_thread::sleep_until(m.givenFrameDue);
+  }
+  m.world->RunFrame(seconds);
 }
 
 bool Runtime::quitRequested() const { return impl_->world->quitRequested(); }

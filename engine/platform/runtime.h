@@ -6,6 +6,7 @@
 // Lifetime: the runtime owns the world and the render system; Quit() runs the application-quit
 // callbacks and tears the world down, and destruction quits if that has not happened.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/result.h"
@@ -27,6 +28,11 @@ struct RuntimeOptions {
   // Frames of exactly 1/60 s instead of the real elapsed time: always when headless, and for
   // counted runs (--frames), so the same command gives the same picture with or without a window.
   bool fixedFrameTime = false;
+  // Frames last what RunFrame(seconds) says, headless or not: replays take them from a recording.
+  bool givenFrameTimes = false;
+  // Ads close and the consent dialog accepts by themselves, so nobody needs to be there.
+  // Unset: when headless. A replay sets what its session had.
+  std::optional<bool> unattended;
 };
 
 class Runtime {
@@ -38,8 +44,12 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   World& world();
-  // One frame: fixed 1/60 s when asked or headless, else the real elapsed time (capped).
+  // One frame: fixed 1/60 s when asked or headless, else the real time since the last frame in
+  // whole ticks of the frame period (frame_pacer.h).
   void RunFrame();
+  // One frame of `seconds` (givenFrameTimes). With a window it first waits until that long after
+  // the previous frame, so a replay runs at the recorded speed; headless it runs at once.
+  void RunFrame(float seconds);
   bool quitRequested() const;
   Status SaveScreenshot(const std::string& path);
   void Quit();

@@ -24,4 +24,9 @@ KeyValueStore& Prefs::Current() {
   return *CurrentStore();
 }
 
+std::shared_ptr<KeyValueStore> Prefs::Shared() {
+  (void)kRegistered;
+  return CurrentStore();
+}
+
 }  // namespace engine

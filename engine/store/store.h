@@ -78,6 +78,8 @@ class Prefs {
   // Installs the store every call below reads; null installs a fresh memory store.
   static void Use(std::shared_ptr<KeyValueStore> store);
   static KeyValueStore& Current();
+  // The installed store itself, for whoever stands in front of it (a session recorder).
+  static std::shared_ptr<KeyValueStore> Shared();
   static int GetInt(const std::string& key, int defaultValue = 0) { return Current().GetInt(key, defaultValue); }
   static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
     return Current().GetString(key, defaultValue);

@@ -34,12 +34,6 @@ inline const std::string kMenuPlaque = "Interface/MenuPlaque";
 inline const std::string kHairHeap = "Scenery/HairHeap";
 inline const std::string kBunting = "Scenery/Bunting";
 
-// --- the stand-in tools
-inline const std::string kScissorsTool = "Tools/Scissors";
-inline const std::string kBrushTool = "Tools/Brush";
-inline const std::string kRazorTool = "Tools/Razor";
-inline const std::string kVacuumTool = "Tools/Vacuum";
-inline const std::string kFoamCanTool = "Tools/FoamCan";
-inline const std::string kCombTool = "Tools/Comb";
+// The tools' models and the stage panel are in tool_art.h.
 
 }  // namespace art_paths

@@ -74,6 +74,9 @@ const Color kStripShadow{0.20f, 0.32f, 0.44f, 1.0f};
 constexpr float kCameraDistance = 20.0f;  // in front of the head, behind the tool's plane
 constexpr float kCameraNear = 0.01f;
 constexpr float kCameraFar = 1000.0f;
+// The core camera sees the tool's near plane but not 300 units behind the head, where a tool
+// lands for the one frame of a touch: what it drags from its last place then is left out.
+constexpr float kCoreCameraFar = 100.0f;
 constexpr int kOrderPicturePixels = 256;
 const Color kOrderBackground{0.90f, 0.95f, 1.0f, 1.0f};
 constexpr float kOrderRigOffsetX = 50.0f;  // out of the gameplay camera's sight
@@ -374,8 +377,12 @@ GameObject* BuildCharacter(Transform* parent) {
   character->_accessoryRoot =
       Child("AccessoryRoot", at, face + glm::vec3(0.0f, 0.0f, Layout::kAccessoryDepth))->transform();
 
-  character->_coreCamera =
+  engine::Camera* core =
       HairCamera("CoreCamera", at, hairCentre, layers::kCoreCameraMask, CutMaskPictures::Mask(), Color::white());
+  core->farClipPlane(kCoreCameraFar);
+  // The trail only grows while a stroke goes on: each render draws just the new particles.
+  core->drawsAdditionsOnly(true);
+  character->_coreCamera = core;
   auto toolPicture = engine::RenderTexture::Create(EvaluateData::PictureSize, EvaluateData::PictureSize, "ToolPicture");
   character->_renderTextureCamera =
       HairCamera("RenderTextureCamera", at, hairCentre, layers::kRenderTextureCameraMask, toolPicture, Color::white());

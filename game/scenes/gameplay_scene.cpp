@@ -24,6 +24,9 @@
 #include "game/scenes/gameplay_windows.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/reward_screens.h"
+#include "game/scenes/tool_panel_builder.h"
+#include "game/scenes/trail_emitters.h"
+#include "game/ui/gameplay_ui.h"
 
 namespace scenes {
 namespace {
@@ -117,8 +120,10 @@ void BuildGameplayScene(engine::Scene& /*scene*/) {
   BuildSceneController();
   BuildCameras();
   BuildBackground();
+  BuildTrailEmitters();
   engine::Transform* windows = BuildWindows();
   BuildRewardScreens(windows);
+  if (GameplayUI* ingame = windows->GetComponentInChildren<GameplayUI>(true)) BuildToolPanel(ingame->transform());
   engine::GameObject* preloader = BuildPreloader();
   BuildGameManager(windows, preloader);
 }

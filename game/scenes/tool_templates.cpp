@@ -1,43 +1,166 @@
 #include "game/scenes/tool_templates.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_texture.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture2d.h"
+#include "game/config/asset_refs.h"
 #include "game/config/evaluate_data.h"
 #include "game/config/work_type.h"
+#include "game/mechanics/model_rotate_handler.h"
 #include "game/mechanics/safe_result.h"
+#include "game/mechanics/show_tool_pop_ups.h"
 #include "game/mechanics/tool_controller.h"
-#include "game/scenes/art_paths.h"
+#include "game/mechanics/trail_controll.h"
+#include "game/scenes/character_template.h"
 #include "game/scenes/layers.h"
-#include "game/scenes/ui_content.h"
+#include "game/scenes/tool_art.h"
 
 namespace tool_templates {
 namespace {
 
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+
+// --- size: the pictures' height in world units (a tenth of the gameplay camera's view or so)
+constexpr float kToolHeight = 1.9f;
+constexpr float kUnitsPerPixel = kToolHeight / tool_art::kPictureSize.y;
+
+// --- where a tool is
+// Made out of sight (as if just lifted), until the first touch.
+const glm::vec3 kOutOfSight{0.0f, 0.0f, -ToolController::kLiftedDistance};
+// The model under the tool's root while the finger holds the root on the near plane: about where
+// it hovers over the middle of the head, so the first frame looks as the next ones will.
+constexpr float kModelDepthUnderFinger = 6.2f;
+// Hovering: in front of the head's surface by this much (in front of the hair, the accessory and
+// the poof, see CharacterLayout), or off the head this far in front of the head point.
+constexpr float kOverHeadDepthOffset = -2.4f;
+constexpr float kOffHeadDepthOffset = -3.0f;
+constexpr float kProbeLead = 6.0f;  // the depth rays start this far in front of their points
+constexpr float kDepthRate = 12.0f;
+// Turning: towards a point inside the head, so a tool at the head's edge leans by some 25
+// degrees; upright within 8 degrees of straight ahead.
+const glm::vec3 kHeadPoint =
+    character_template::CharacterLayout::kSeat + character_template::CharacterLayout::kFaceCentre;
+const glm::vec3 kHeadOffset{0.0f, 0.0f, 2.0f};
+const float kUprightCone = std::cos(8.0f * std::numbers::pi_v<float> / 180.0f);
+constexpr float kTurnRate = 8.0f;
+
+// --- look
+const Color kShadow{0.0f, 0.0f, 0.0f, 0.28f};
+const glm::vec3 kShadowOffset{0.10f, -0.14f, 0.35f};  // down and right, behind the tool
+constexpr float kTipLift = 0.01f;                     // the bristles in front of the brush's body
+const Color kDefaultDye{0.75f, 0.22f, 0.17f, 1.0f};   // until the colour picker gives one
+
+// --- trail
+constexpr float kSpawnStep = 0.08f;  // world units between trail points: a gap-free band
+constexpr int kTrailSeconds = 3600;  // outlives any stage; cleared per customer
+// Hair-extension and cutting trails split over the hair (red) and elsewhere (blue).
+enum class Trail { None, Cut, Paint };
+
 struct ToolLook {
   WorkType kind;
-  const std::string& picture;
-  bool comparedWithOrder;  // carries a SafeResult
+  tool_art::ToolPicture picture;
+  Trail trail;
+  bool comparedWithOrder;            // carries a SafeResult
+  const tool_art::ToolPicture* tip;  // tinted part (the brush's bristles), or null
 };
 
 const ToolLook kTools[] = {
-    {WorkType::Haircut, art_paths::kScissorsTool, true}, {WorkType::HairColor, art_paths::kBrushTool, true},
-    {WorkType::Shaving, art_paths::kRazorTool, false},   {WorkType::Vacuum, art_paths::kVacuumTool, false},
-    {WorkType::Foam, art_paths::kFoamCanTool, false},    {WorkType::HairExtension, art_paths::kCombTool, true},
+    {WorkType::Haircut, tool_art::kClippers, Trail::Cut, true, nullptr},
+    {WorkType::HairColor, tool_art::kBrush, Trail::Paint, true, &tool_art::kBrushTip},
+    {WorkType::Shaving, tool_art::kRazor, Trail::None, false, nullptr},
+    {WorkType::Vacuum, tool_art::kVacuumNozzle, Trail::None, false, nullptr},
+    {WorkType::Foam, tool_art::kFoamCan, Trail::None, false, nullptr},
+    {WorkType::HairExtension, tool_art::kExtensionComb, Trail::Cut, true, nullptr},
 };
 
 std::string TemplateName(WorkType kind) { return "Tool_" + std::string(WorkTypeName(kind)); }
 
-engine::GameObject* BuildTool(const ToolLook& look, engine::Transform* parent) {
-  engine::GameObject* root = engine::GameObject::Create(TemplateName(look.kind), parent);
-  root->AddComponent<ToolController>();
-  engine::GameObject* picture = engine::GameObject::Create("Picture", root->transform());
-  picture->layer(layers::kDefault);
-  picture->AddComponent<engine::SpriteRenderer>()->sprite(scenes::LoadArt(look.picture));
+// A flat picture facing the viewer, placed so the picture's head sits at the parent's origin.
+engine::MeshRenderer* Flat(const char* name, Transform* parent, const tool_art::ToolPicture& picture,
+                           const Color& colour, glm::vec3 offset) {
+  GameObject* object = GameObject::Create(name, parent);
+  object->layer(layers::kDefault);
+  const glm::vec2 centre = (tool_art::kPictureSize * 0.5f - picture.head) * kUnitsPerPixel;
+  object->transform()->localPosition(glm::vec3(centre, 0.0f) + offset);
+  const glm::vec2 size = tool_art::kPictureSize * kUnitsPerPixel;
+  object->AddComponent<engine::MeshFilter>()->sharedMesh(engine::Mesh::Quad(size.x, size.y));
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  auto material = engine::Material::Create();
+  material->name = name;
+  if (auto texture = LoadPictureOrNull(picture.path)) {
+    texture->filterMode(engine::FilterMode::Bilinear);
+    material->mainTexture(texture);
+  }
+  material->color(colour);
+  renderer->sharedMaterial(std::move(material));
+  return renderer;
+}
+
+void AddModel(ToolController& tool, const ToolLook& look) {
+  GameObject* model = GameObject::Create("Model", tool.transform());
+  model->transform()->localPosition({0.0f, 0.0f, kModelDepthUnderFinger});
+  Flat("Shadow", model->transform(), look.picture, kShadow, kShadowOffset);
+  engine::MeshRenderer* body = Flat("Body", model->transform(), look.picture, Color::white(), glm::vec3(0.0f));
+  tool.modelRenderer = body;
+  if (look.tip) tool.modelRenderer = Flat("Tip", model->transform(), *look.tip, kDefaultDye, {0.0f, 0.0f, -kTipLift});
+
+  auto* handler = tool.gameObject()->AddComponent<ModelRotateHandler>();
+  handler->model = model->transform();
+  handler->headLayer = layers::kHeadMask;
+  handler->head = kHeadPoint;
+  handler->headOffset = kHeadOffset;
+  handler->useHeadCollider = true;
+  handler->overHeadDepthOffset = kOverHeadDepthOffset;
+  handler->defaultDepthOffset = kOffHeadDepthOffset;
+  handler->depthCheckOffset = kProbeLead;
+  handler->depthMoveDamping = kDepthRate;
+  handler->defaultRotationThreshold = kUprightCone;
+  handler->rotationDamping = kTurnRate;
+  // The head and a point down the body: enough to tell over the head from beside it.
+  const float bodyDown = (look.picture.head.y - tool_art::kPictureSize.y * 0.5f) * kUnitsPerPixel;
+  handler->pointsToCheck = {glm::vec3(0.0f), glm::vec3(0.0f, -bodyDown, 0.0f)};
+}
+
+void AddTrail(ToolController& tool, const ToolLook& look) {
+  GameObject* point = GameObject::Create("SpawnPoint", tool.transform());
+  auto* trail = tool.gameObject()->AddComponent<TrailControll>();
+  trail->SpawnPoint = point->transform();
+  trail->matchingAreaLayer = layers::kMatchingAreaMask;
+  trail->size = look.picture.headWidth * kUnitsPerPixel;
+  trail->duration = kTrailSeconds;
+  trail->spawnDelta = kSpawnStep;
+  trail->spawnOnTrim = false;  // trimming is detected from the trail's own effect
+  if (look.trail == Trail::Paint) {
+    trail->painter = true;
+    trail->useHelper = false;
+    trail->_trailColor = kDefaultDye.ToColor32();
+  } else {
+    trail->painter = false;
+    trail->useHelper = true;
+  }
+  tool.spawners.emplace_back(trail);
+}
+
+GameObject* BuildTool(const ToolLook& look, Transform* parent) {
+  GameObject* root = GameObject::Create(TemplateName(look.kind), parent);
+  auto* tool = root->AddComponent<ToolController>();
+  tool->defaultPos = kOutOfSight;
+  tool->spawnCheckStep = kSpawnStep;
+  tool->controlable = true;
+  AddModel(*tool, look);
+  if (look.trail != Trail::None) AddTrail(*tool, look);
+  if (look.kind == WorkType::HairColor) root->AddComponent<ShowToolPopUps>();
   if (look.comparedWithOrder) {
     auto* safe = root->AddComponent<SafeResult>();
     const int size = EvaluateData::PictureSize;

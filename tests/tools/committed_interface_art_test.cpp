@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/scenes/art_paths.h"
+#include "game/scenes/tool_art.h"
 #include "tools/interface_art/pictures.h"
 
 namespace {
@@ -47,13 +48,21 @@ TEST(CommittedInterfaceArt, EveryPictureTheScenesNameIsPainted) {
                                   &kMenuPlaque,
                                   &kHairHeap,
                                   &kBunting,
-                                  &kScissorsTool,
-                                  &kBrushTool,
-                                  &kRazorTool,
-                                  &kVacuumTool,
-                                  &kFoamCanTool,
-                                  &kCombTool})
+                                  &tool_art::kPanelTray,
+                                  &tool_art::kSlot,
+                                  &tool_art::kSlotActive,
+                                  &tool_art::kSlotOutline,
+                                  &tool_art::kStageDone,
+                                  &tool_art::kHaircutIcon,
+                                  &tool_art::kHairColorIcon,
+                                  &tool_art::kShaveIcon,
+                                  &tool_art::kVacuumIcon,
+                                  &tool_art::kHairExtensionIcon})
     EXPECT_TRUE(painted.count(*path)) << *path;
+  for (const tool_art::ToolPicture& tool :
+       {tool_art::kClippers, tool_art::kBrush, tool_art::kBrushTip, tool_art::kRazor, tool_art::kFoamCan,
+        tool_art::kVacuumNozzle, tool_art::kExtensionComb})
+    EXPECT_TRUE(painted.count(tool.path)) << tool.path;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tools/interface_art/painter.h"
 #include "tools/interface_art/reward_pictures.h"
+#include "tools/interface_art/tool_pictures.h"
 
 namespace {
 
@@ -376,73 +377,11 @@ std::shared_ptr<engine::Texture2D> Bunting() {
   return c.ToTexture("Bunting");
 }
 
-// ------------------------------------------------------------------ tools (seen under the finger)
-
-constexpr int kToolSize = 160;
-
-std::shared_ptr<engine::Texture2D> Brush() {
-  Canvas c(kToolSize, kToolSize);
-  const vec2 pivot(80.0f, 80.0f);
-  const float tilt = -0.5f;
-  c.Fill(art::Rotate(art::Box({80, 118}, {9, 38}, 8), pivot, tilt),
-         art::Linear({70, 0}, kWoodLight, {90, 0}, kWoodDark));
-  c.Fill(art::Rotate(art::Box({80, 72}, {13, 10}, 3), pivot, tilt), kSilver);
-  c.Fill(art::Rotate(art::Polygon({{66, 64}, {94, 64}, {88, 28}, {80, 18}, {72, 28}}), pivot, tilt),
-         art::Linear({0, 64}, Hex(0x3B2A1E), {0, 18}, Hex(0xA0408E)));
-  return c.ToTexture("Brush");
-}
-
-std::shared_ptr<engine::Texture2D> Razor() {
-  Canvas c(kToolSize, kToolSize);
-  const vec2 pivot(80.0f, 80.0f);
-  const float tilt = 0.6f;
-  c.Fill(art::Rotate(art::Box({80, 46}, {12, 40}, 10), pivot, tilt),
-         art::Linear({68, 0}, Hex(0x2B2B2B), {92, 0}, Hex(0x555555)));
-  const auto blade = art::Polygon({{70, 88}, {96, 88}, {96, 146}, {70, 132}});
-  c.Fill(art::Rotate(art::Offset(blade, 2.0f), pivot, tilt), kInk);
-  c.Fill(art::Rotate(blade, pivot, tilt), art::Linear({70, 0}, kSilver, {96, 0}, kSilverDark));
-  c.Fill(art::Rotate(art::Circle({83, 88}, 5), pivot, tilt), kGold);
-  return c.ToTexture("Razor");
-}
-
-std::shared_ptr<engine::Texture2D> Vacuum() {
-  Canvas c(kToolSize, kToolSize);
-  c.Fill(art::Capsule({80, 150}, {80, 70}, 13), art::Linear({66, 0}, Hex(0x7C8794), {94, 0}, Hex(0x4A535E)));
-  c.Fill(art::Polygon({{56, 72}, {104, 72}, {124, 22}, {36, 22}}),
-         art::Linear({0, 72}, Hex(0xE8B64C), {0, 22}, Hex(0xC98F2A)));
-  c.Fill(art::Box({80, 20}, {46, 6}, 3), kInk);
-  return c.ToTexture("Vacuum");
-}
-
-std::shared_ptr<engine::Texture2D> FoamCan() {
-  Canvas c(kToolSize, kToolSize);
-  c.Fill(art::Box({80, 62}, {28, 52}, 10), art::Linear({52, 0}, kWhite, {108, 0}, Hex(0xB9C7D6)));
-  c.Fill(art::Box({80, 62}, {28, 16}), Hex(0x3E8ED0));
-  c.Fill(art::Box({80, 122}, {12, 10}, 3), kInk);
-  c.Fill(art::Box({98, 128}, {14, 4}, 2), kInk);
-  for (const vec2 puff : {vec2(120, 132), vec2(132, 142), vec2(128, 124)}) c.Fill(art::Circle(puff, 9), kWhite);
-  return c.ToTexture("FoamCan");
-}
-
-std::shared_ptr<engine::Texture2D> Comb() {
-  Canvas c(kToolSize, kToolSize);
-  const vec2 pivot(80.0f, 80.0f);
-  const float tilt = 0.4f;
-  c.Fill(art::Rotate(art::Box({80, 108}, {52, 12}, 6), pivot, tilt), Hex(0xFF7AA2));
-  for (int tooth = -6; tooth <= 6; ++tooth) {
-    const float x = 80.0f + static_cast<float>(tooth) * 8.0f;
-    c.Fill(art::Rotate(art::Box({x, 80}, {2.6f, 22}, 2), pivot, tilt), Hex(0xE85C88));
-  }
-  return c.ToTexture("Comb");
-}
-
-}  // namespace
-
-std::vector<ArtPicture> PaintInterfaceArt() {
+std::vector<ArtPicture> PaintSceneArt() {
   constexpr int kIcon = 128;
   constexpr int kSmallIcon = 96;
   const float smallScale = static_cast<float>(kSmallIcon) / 96.0f;
-  std::vector<ArtPicture> pictures{
+  return {
       {"Backgrounds/Regular", RegularBackground(false)},
       {"Backgrounds/BetweenLevels", RegularBackground(true)},
       {"Backgrounds/HaircutBonus", BonusBackground(Hex(0xF6A623), Hex(0xF8BE5A), Hex(0xFFE7A8), false, "HaircutBonus")},
@@ -464,14 +403,15 @@ std::vector<ArtPicture> PaintInterfaceArt() {
       {"Interface/MenuPlaque", MenuPlaque()},
       {"Scenery/HairHeap", HairHeap()},
       {"Scenery/Bunting", Bunting()},
-      {"Tools/Scissors", Scissors(kToolSize, "ToolScissors")},
-      {"Tools/Brush", Brush()},
-      {"Tools/Razor", Razor()},
-      {"Tools/Vacuum", Vacuum()},
-      {"Tools/FoamCan", FoamCan()},
-      {"Tools/Comb", Comb()},
   };
-  for (auto& picture : PaintRewardArt()) pictures.push_back(std::move(picture));
+}
+
+}  // namespace
+
+std::vector<ArtPicture> PaintInterfaceArt() {
+  std::vector<ArtPicture> pictures = PaintSceneArt();
+  for (ArtPicture& tool : PaintToolArt()) pictures.push_back(std::move(tool));
+  for (ArtPicture& reward : PaintRewardArt()) pictures.push_back(std::move(reward));
   return pictures;
 }
 

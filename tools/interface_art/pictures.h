@@ -1,7 +1,8 @@
 #pragma once
 // The interface art the game's scenes show, painted by code (painter.h): the backgrounds behind
 // the customer, the level strip's markers and badges, the buttons and their icons, the bonus
-// banner and scenery, and the stand-in tools' pictures. Resource paths are under assets/.
+// banner and scenery, the tools' models and the stage panel (tool_pictures.h). Resource paths
+// are under assets/.
 #include <memory>
 #include <string>
 #include <vector>
