@@ -26,5 +26,10 @@ function(barber_tests name dir)
     BARBER_ASSETS_DIR="${BARBER_ASSETS_DIR}"
     BARBER_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     BARBER_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  if(EMSCRIPTEN)
+    barber_web_test(${name})
+  endif()
+  # Labelled with their program, so a run can leave one out (ctest -LE).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name}
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

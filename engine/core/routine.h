@@ -9,11 +9,12 @@
 // A routine starts at once (runs to its first co_await) when its owner starts it. It is destroyed
 // when it ends, when stopped, and when its owner is disabled or destroyed: a destroyed owner is
 // never resumed.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <variant>
+
+#include "engine/core/coroutine.h"
 
 namespace engine {
 

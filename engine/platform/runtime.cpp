@@ -14,12 +14,15 @@
 #include "engine/graphics/render_system.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/persistent_folder.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/platform/syncing_store.h"
 #include "engine/resources/resources.h"
 #include "engine/services/services.h"
 #include "engine/services/ui_ad_presenter.h"
 #include "engine/services/ui_consent_dialog.h"
 #include "engine/store/store.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -46,8 +49,10 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(const RuntimeOptions& options) {
   // The store's message says what is wrong and what is safe to do about it.
   auto store = OpenSqliteStore((std::filesystem::path(options.dataFolder) / "store.sqlite").string());
   if (!store) return R::Fail(store.error());
-  Prefs::Use(store.value());
+  // Every change on disk is copied to where the folder persists (nothing to do on the desktop).
+  Prefs::Use(SyncAfterCommits(store.value(), [] { PersistentFolder::Sync(); }));
   Resources::SetRoot(options.assetsFolder);
+  Text::SetBundledFontFolder(options.bundledFontFolder);
   Services::SetDataFolder(options.dataFolder);
   if (options.headless) AudioSystem::SetSilent(true);
 
@@ -83,8 +88,9 @@ void Runtime::RunFrame() {
   Impl& m = *impl_;
   float dt = 0;
   if (!m.options.headless) {
-    // No vsync with the software renderer: hold the frame rate by sleeping out the frame.
-    std::this_thread::sleep_until(m.pacer->nextTickAt());
+    // No vsync with the software renderer: hold the frame rate by sleeping out the frame. A host
+    // that paces the frames itself (a browser's animation frames) is not slept in.
+    if (!m.options.hostPacesFrames) std::this_thread::sleep_until(m.pacer->nextTickAt());
     dt = static_cast<float>(m.pacer->TicksAt(std::chrono::steady_clock::now())) * m.pacer->tickSeconds();
   }
   m.world->RunFrame(dt);

@@ -33,6 +33,12 @@ struct RuntimeOptions {
   // Ads close and the consent dialog accepts by themselves, so nobody needs to be there.
   // Unset: when headless. A replay sets what its session had.
   std::optional<bool> unattended;
+  // The host calls the frames at its own rate (a browser's animation frames): RunFrame does not
+  // sleep to hold maxFramesPerSecond, which in a page would only block it.
+  bool hostPacesFrames = false;
+  // Copies of the default fonts shipped with the program (see Text::SetBundledFontFolder); empty
+  // to use the system's fonts only.
+  std::string bundledFontFolder;
 };
 
 class Runtime {

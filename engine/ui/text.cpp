@@ -18,12 +18,18 @@ namespace {
 struct DefaultFontCache {
   bool searched = false;
   std::string path;
+  std::string bundledFolder;
 };
 DefaultFontCache& DefaultFont() {
   static DefaultFontCache cache;
   return cache;
 }
 const bool kRegistered = StaticRegistry::Register("engine.Text default font", [] { DefaultFont() = {}; });
+
+bool IsFontFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
 
 // Column (0 left, 1 centre, 2 right) and row (0 upper, 1 middle, 2 lower) of an alignment.
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
@@ -51,15 +57,29 @@ std::string Text::FindDefaultFont() {
   DefaultFontCache& cache = DefaultFont();
   if (!cache.searched) {
     cache.searched = true;
-    std::error_code ec;
     for (const char* candidate : kDefaultFonts) {
-      if (std::filesystem::is_regular_file(candidate, ec)) {
+      // A bundled copy of a font comes first: it is what the game ships with.
+      if (!cache.bundledFolder.empty()) {
+        auto bundled = std::filesystem::path(cache.bundledFolder) / std::filesystem::path(candidate).filename();
+        if (IsFontFile(bundled)) {
+          cache.path = bundled.string();
+          break;
+        }
+      }
+      if (IsFontFile(candidate)) {
         cache.path = candidate;
         break;
       }
     }
   }
   return cache.path;
+}
+
+void Text::SetBundledFontFolder(const std::string& folder) {
+  (void)kRegistered;
+  DefaultFontCache& cache = DefaultFont();
+  cache = {};
+  cache.bundledFolder = folder;
 }
 
 void Text::PopulateMesh(DrawItem& item, float pixelsPerUnit) {

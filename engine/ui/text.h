@@ -1,7 +1,8 @@
 #pragma once
 // An interface text drawn with SDL_ttf. The font comes from a path given in fontPath, or else
-// from the first font file found among kDefaultFonts (Debian font packages). A font that cannot
-// be opened is logged once as an error and the text draws nothing.
+// from the first font file found among kDefaultFonts (Debian font packages), each looked for
+// first in the bundled font folder when one is set. A font that cannot be opened is logged once
+// as an error and the text draws nothing.
 //
 // The text is rasterised at screen resolution (fontSize canvas units x the canvas scale) into a
 // texture that is kept until the text, font, size, wrapping width or colour changes. Lines wrap
@@ -37,6 +38,9 @@ class Text : public Graphic {
   static constexpr int kDefaultFontSize = 40;
   // The first default font that exists, or empty.
   static std::string FindDefaultFont();
+  // A folder holding copies of the default fonts under their file names, for builds that ship
+  // their fonts (a browser has no system fonts); empty for none. Forgets the font found so far.
+  static void SetBundledFontFolder(const std::string& folder);
 
   // --- content
   std::string text;

@@ -1,13 +1,13 @@
 #include "game/mechanics/hair_composers.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "engine/base/bit_cast.h"
 #include "engine/base/log.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_texture.h"
@@ -31,7 +31,7 @@ constexpr float kLumaR = 0.299f, kLumaG = 0.587f, kLumaB = 0.114f;
 constexpr float kDyeFloor = 0.4f;
 
 // One comparison of the four bytes at once: this runs for every texel composed.
-bool IsWhite(Color32 c) { return std::bit_cast<uint32_t>(c) == std::bit_cast<uint32_t>(kWhite); }
+bool IsWhite(Color32 c) { return engine::BitCast<uint32_t>(c) == engine::BitCast<uint32_t>(kWhite); }
 
 // --- the three texel rules: what one output texel is, from the hair, the mask and the frozen cut
 

@@ -61,7 +61,8 @@ TEST_P(DestructionTable, CallbacksOfADyingObjectMayActSafely) {
   Scene3 s;
   tw.Step();
   std::vector<Ref<Object>> made;
-  auto run = [&](Probe&) { action.act(s, made); };
+  // Named again: clang before 16 cannot capture a structured binding.
+  auto run = [&, &a = action](Probe&) { a.act(s, made); };
   (during == During::Disable ? s.parentProbe->onDisable : s.parentProbe->onDestroy) = run;
   Ref<GameObject> parent = s.parent;
   Destroy(s.parent);

@@ -37,7 +37,7 @@ class HeadMeshTest : public ::testing::Test {
     return (mesh->Deformed(weights)[vertex].y - mesh->vertices[vertex].y) / kFaceHalfSize.y;
   }
 
-  const HeadShape shape;
+  const HeadShape shape{};
   const std::shared_ptr<engine::Mesh> mesh = BuildHeadMesh(shape, kFaceHalfSize);
 };
 
