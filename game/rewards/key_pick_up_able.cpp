@@ -13,6 +13,28 @@
 #include "game/level/level.h"
 #include "game/level/level_result.h"
 
+namespace {
+
+// Where keys appear is drawn from a stream of the level number's own, uniform over the spawn area
+// as the shared random source would be, but the same each time the level is played: the shared
+// source is reseeded from the clock when a customer sits down, and a recorded or scripted session
+// must find its keys where they were.
+class KeyDraws {
+ public:
+  explicit KeyDraws(int level) : state_(static_cast<uint32_t>(level) * 2654435761u + 0x9E3779B9u) {}
+  float Next() {  // 0..1
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return static_cast<float>(state_ >> 8) / static_cast<float>((1u << 24) - 1);
+  }
+
+ private:
+  uint32_t state_;
+};
+
+}  // namespace
+
 void KeyPickUpAble::Spawn(int n) {
   if (LevelResultData::isBonusLvl) return;
   if (!_renderCamera) {
@@ -25,9 +47,11 @@ void KeyPickUpAble::Spawn(int n) {
   }
   const glm::vec3 holder = HolderPosition();
   const glm::vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+  KeyDraws draws(PlayerStatistics::Level());
   for (int i = 0; i < n; ++i) {
-    const glm::vec2 at(engine::Random::Range(_minMax.x, _minMax.z) * screen.x,
-                       engine::Random::Range(_minMax.y, _minMax.w) * screen.y);
+    const float x = engine::Random::RangeAt(_minMax.x, _minMax.z, draws.Next());
+    const float y = engine::Random::RangeAt(_minMax.y, _minMax.w, draws.Next());
+    const glm::vec2 at(x * screen.x, y * screen.y);
     const glm::vec3 world = _renderCamera->ScreenToWorldPoint(glm::vec3(at, kSpawnDepth));
     engine::GameObject* copy = engine::Templates::Instantiate(_keyTemplate);
     if (!copy) return;

@@ -41,7 +41,8 @@ class KeyPickUpAble : public IPickUpAbleItem {
 
   // --- IPickUpAbleItem
   void PickUp() override;
-  // Spawner: n keys at random points of the spawn area (none on a bonus level).
+  // Spawner: n keys at random points of the spawn area (none on a bonus level), the same points
+  // each time a level number is played.
   void Spawn(int n) override;
   void CheckPicked() override { PickUp(); }
   // Collects the key: adds it (at most MaxKeys are held) and destroys this copy.
