@@ -7,8 +7,8 @@
 #include "game/rewards/prize.h"
 
 void WheelsSegment::SetUp(std::shared_ptr<IPrize> prize) {
-  wasOpened(false);
   _holdedPrize = std::move(prize);
+  wasOpened(false);
   if (_holdedPrize) _holdedPrize->SetUp(_spriteHolder, _valueHolder);
 }
 
@@ -24,4 +24,6 @@ void WheelsSegment::Open() {
 void WheelsSegment::wasOpened(bool value) {
   _wasOpened = value;
   if (_spriteHolder) _spriteHolder->color.a = value ? kWonAlpha : kOpenAlpha;
+  if (_valueHolder) _valueHolder->color.a = value ? kWonAlpha : kOpenAlpha;
+  if (_itemGlow) _itemGlow->SetActive(!value && _holdedPrize && _holdedPrize->HasItem());
 }

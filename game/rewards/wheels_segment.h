@@ -1,6 +1,7 @@
 #pragma once
 // WheelsSegment: one segment of the lucky wheel: the prize it holds, shown by its picture and
-// value. A won segment is greyed (its picture at half alpha) until the wheel is filled anew.
+// value, with a glow behind it when it is a collection item. A won segment is greyed (its
+// picture at half alpha) until the wheel is filled anew.
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -9,6 +10,7 @@
 #include "engine/core/object.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -22,6 +24,7 @@ class WheelsSegment : public engine::Behaviour {
   // --- scene content
   engine::Ref<engine::Image> _spriteHolder;
   engine::Ref<engine::Text> _valueHolder;
+  engine::Ref<engine::GameObject> _itemGlow;  // optional: shown behind an item prize while it can be won
 
   // --- the prize
   void SetUp(std::shared_ptr<IPrize> prize);  // shown, and open to be won

@@ -29,21 +29,22 @@ constexpr float kSegmentRadius = 290.0f;  // a segment's picture from the disc's
 constexpr vec2 kSegmentSize{170.0f, 200.0f};
 constexpr float kSegmentIcon = 130.0f;
 constexpr float kSegmentIconUp = 22.0f;
+constexpr float kSegmentGlow = 210.0f;  // behind an item: the prizes worth aiming for
 constexpr float kSegmentValueDown = -62.0f;
 constexpr int kSegmentValueFont = 46;
-constexpr vec2 kStandSize{560.0f, 400.0f};
-constexpr float kStandBelow = -480.0f;
+constexpr vec2 kStandSize{520.0f, 330.0f};
+constexpr float kStandBelow = -460.0f;
 constexpr vec2 kPointerSize{120.0f, 150.0f};
 constexpr float kPointerAbove = 440.0f;
 constexpr float kHubSize = 170.0f;
-constexpr float kSpinY = -580.0f;
+constexpr float kSpinY = -640.0f;
 constexpr vec2 kSpinSize{620.0f, 180.0f};
 // Over the paid spin, which shows only while the free spin is counting down.
 constexpr float kCountdownAbove = 125.0f;
 constexpr float kCountdownLabelAbove = 180.0f;
 constexpr int kCountdownFont = 52;
 constexpr int kCountdownLabelFont = 40;
-constexpr float kCloseY = -790.0f;
+constexpr float kCloseY = -835.0f;
 constexpr vec2 kCloseSize{440.0f, 135.0f};
 constexpr float kTopPrizeLabelY = 620.0f;
 constexpr float kTopItemY = 200.0f;
@@ -58,7 +59,7 @@ const engine::Color kCountdownColour{1.0f, 0.93f, 0.70f, 1.0f};
 // --- the spin
 constexpr float kSpinSeconds = 4.0f;
 constexpr int kWholeTurns = 4;
-constexpr glm::vec3 kTippedBack{28.0f, 0.0f, 0.0f};  // the wheel leans back while it spins
+constexpr glm::vec3 kTippedBack{18.0f, 0.0f, 0.0f};  // the wheel leans back while it spins
 
 engine::Button* Button(const std::string& name, engine::Transform* parent, PictureButton look) {
   return CreateButton(name, parent, look);
@@ -73,6 +74,8 @@ void BuildSegments(engine::Transform* disc, WheelController& controller) {
     engine::GameObject* object = engine::GameObject::CreateUI("Segment" + std::to_string(i), holder->transform());
     object->rectTransform()->sizeDelta = kSegmentSize;
     auto* segment = object->AddComponent<WheelsSegment>();
+    engine::Image* glow = CreateGlow("ItemGlow", object->transform(), kSegmentGlow, {0.0f, kSegmentIconUp});
+    segment->_itemGlow = glow->gameObject();
     segment->_spriteHolder =
         CreatePicture("Icon", object->transform(), nullptr, vec2(kSegmentIcon), {0.0f, kSegmentIconUp});
     engine::Text* value = CreateLabel("Value", object->transform(), "", kSegmentValueFont, kSegmentValueDown);
