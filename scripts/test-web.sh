@@ -20,12 +20,13 @@ jobs=$(nproc 2>/dev/null || echo 2)
 #   SqliteStore.WrittenValuesSurviveTheWriterBeingKilled, StoreCrash.*, SaveCrashTest.*
 #                        fork a writer and kill it at each change;
 #   *SqliteStorePermissions.*   open the store as another user in a forked child;
+#   CrashGuardTest.*     crash a forked child to see its signal handler keep the recording;
 #   AudioTest.*          open the mixer on SDL's dummy audio driver, which needs a thread, and the
 #                        web build has none (in a page SDL plays through Web Audio instead);
 #   CommittedInterfaceArt.MatchesAFreshPaint   compares a fresh paint with the committed pictures
 #                        byte for byte; they were painted with glibc's sin and cos, and
 #                        emscripten's musl rounds a few results the other way.
-not_under_node='^(SqliteStore\.WrittenValuesSurviveTheWriterBeingKilled|StoreCrash\..*|SaveCrashTest\..*|.*SqliteStorePermissions\..*|AudioTest\..*|CommittedInterfaceArt\.MatchesAFreshPaint)$'
+not_under_node='^(SqliteStore\.WrittenValuesSurviveTheWriterBeingKilled|StoreCrash\..*|SaveCrashTest\..*|.*SqliteStorePermissions\..*|CrashGuardTest\..*|AudioTest\..*|CommittedInterfaceArt\.MatchesAFreshPaint)$'
 echo "test-web: unit tests under node (not: label test_app, $not_under_node)"
 # The fuzz targets' corpora run one at a time: their scratch folder is named after getpid(), which
 # is 42 in every emscripten process (the others get a temporary folder per process instead, see

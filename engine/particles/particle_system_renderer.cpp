@@ -51,7 +51,9 @@ std::span<const Particle> After(const ParticleSystem& system, uint64_t after) {
   const std::vector<Particle>& all = system.particles();
   auto first = std::upper_bound(all.begin(), all.end(), after,
                                 [](uint64_t serial, const Particle& p) { return serial < p.serial; });
-  return {first, all.end()};
+  // Pointer and count rather than two iterators: the web build's standard library has no
+  // iterator-pair constructor for span.
+  return {all.data() + (first - all.begin()), static_cast<size_t>(all.end() - first)};
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/base/bit_cast.h"
 #include "engine/base/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -130,7 +131,7 @@ void SessionRecorder::OnFrameInput(long frame, float seconds, const InputFrame& 
   if (fd_ < 0) return;
   ReachFrame(frame);
   std::string lines;
-  if (!frameSeconds_ || std::bit_cast<uint32_t>(*frameSeconds_) != std::bit_cast<uint32_t>(seconds)) {
+  if (!frameSeconds_ || BitCast<uint32_t>(*frameSeconds_) != BitCast<uint32_t>(seconds)) {
     frameSeconds_ = seconds;
     lines = writer_.FrameTime(frame, seconds);
   }

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <set>
 
+#include "engine/base/bit_cast.h"
+#include "engine/base/float_chars.h"
+
 namespace engine {
 namespace {
 
@@ -19,16 +22,13 @@ bool ParseInteger(std::string_view text, T& out, int base = 10) {
   return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
 }
 
-bool ParseFloat(std::string_view text, float& out) {
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
-}
+bool ParseFloat(std::string_view text, float& out) { return FloatFromChars(text, out); }
 
 bool ParsePoint(std::string_view x, std::string_view y, glm::vec2& out) {
   return ParseFloat(x, out.x) && ParseFloat(y, out.y);
 }
 
-bool SameFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameFloat(float a, float b) { return BitCast<uint32_t>(a) == BitCast<uint32_t>(b); }
 bool SamePoint(glm::vec2 a, glm::vec2 b) { return SameFloat(a.x, b.x) && SameFloat(a.y, b.y); }
 
 std::string Point(glm::vec2 p) { return FormatFloat(p.x) + " " + FormatFloat(p.y); }
@@ -465,11 +465,7 @@ std::optional<std::string> UnescapeWord(std::string_view word) {
   return out;
 }
 
-std::string FormatFloat(float value) {
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return ec == std::errc() ? std::string(text, end) : std::string("nan");
-}
+std::string FormatFloat(float value) { return FloatToChars(value); }
 
 std::string FormatChecksum(uint64_t checksum) {
   char text[kHexDigitsOfChecksum + 1];

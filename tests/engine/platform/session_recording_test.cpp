@@ -7,6 +7,7 @@
 #include <bit>
 #include <limits>
 
+#include "engine/base/bit_cast.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/synthetic_input.h"
 #include "tests/support/test_world.h"
@@ -140,7 +141,7 @@ TEST(SessionRecording, FloatsComeBackToTheBit) {
     std::string file = writer.Header(SomeHeader()) + writer.FrameTime(1, v < 0 ? -v : v) + writer.End(1);
     auto parsed = ParseSessionRecording(file, "rec");
     ASSERT_TRUE(parsed) << parsed.error();
-    EXPECT_EQ(std::bit_cast<uint32_t>(parsed->frameTimes.at(0).seconds), std::bit_cast<uint32_t>(v < 0 ? -v : v));
+    EXPECT_EQ(engine::BitCast<uint32_t>(parsed->frameTimes.at(0).seconds), engine::BitCast<uint32_t>(v < 0 ? -v : v));
   }
 }
 
