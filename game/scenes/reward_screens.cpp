@@ -27,6 +27,7 @@ RewardScreens BuildRewardScreens(engine::Transform* windows) {
 
 void RegisterRewardTemplates() {
   RegisterKeyBubbleTemplate();
+  RegisterMetaWheelTemplate();
   mask_templates::RegisterMaskTemplates();
 }
 

@@ -1,5 +1,6 @@
 #include "game/scenes/wheel_screen.h"
 
+#include "engine/core/scene.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/ui/button.h"
@@ -160,6 +161,17 @@ WheelScreenParts BuildWheelScreen(engine::Transform* parent) {
 
   screen->SetActive(false);
   return parts;
+}
+
+void RegisterMetaWheelTemplate() {
+  engine::Templates::Register(kMetaWheelTemplate, [](engine::Transform* parent) {
+    WheelScreenParts parts = BuildWheelScreen(parent);
+    if (engine::Button* close = parts.controller->_close.get()) engine::Destroy(close->gameObject());
+    parts.controller->_close.reset();
+    parts.root->name(kMetaWheelTemplate);
+    parts.root->SetActive(true);
+    return parts.root;
+  });
 }
 
 }  // namespace scenes

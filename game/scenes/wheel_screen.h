@@ -8,6 +8,8 @@
 //     Title, Stand, Tilt/Disc (TurningImage)/Segments/Segment0..7, Pointer, Hub
 //     WheelUI                   FreeSpin, AdSpin (its Countdown: TImmer), Close
 //     TopPrizeScreen            Glow, Item, Value, CloseScreen
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
@@ -23,5 +25,11 @@ struct WheelScreenParts {
 };
 
 WheelScreenParts BuildWheelScreen(engine::Transform* parent);
+
+// The barbershop's wheel window copies this template into its wheel root: the same screen, shown,
+// without its close button (the window's own exit leads back to the shop).
+// Warning: the barbershop's wheel window names it (WhindowWheel::kWheelTemplate).
+inline const std::string kMetaWheelTemplate = "MetaWheelOfFortune";
+void RegisterMetaWheelTemplate();
 
 }  // namespace scenes

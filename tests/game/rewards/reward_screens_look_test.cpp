@@ -45,8 +45,9 @@ class RewardScreensLookTest : public ::testing::Test {
   std::shared_ptr<engine::Texture2D> Draw(const std::string& name) {
     canvas_->Render();
     auto picture = canvas_->targetTexture->Snapshot();
-    if (const char* folder = std::getenv("BARBER_SCREENSHOT_DIR"))
+    if (const char* folder = std::getenv("BARBER_SCREENSHOT_DIR")) {
       EXPECT_TRUE(picture->SavePNG(std::string(folder) + "/" + name + ".png").ok());
+    }
     return picture;
   }
   glm::ivec2 Pixel(const engine::GameObject& element) {

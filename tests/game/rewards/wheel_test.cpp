@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/services/notifications.h"
@@ -259,6 +260,26 @@ TEST_F(WheelTest, APaidSpinNeedsAWatchedVideo) {
   EXPECT_TRUE(AdsEvents::RewardDismissed.Empty());
   EXPECT_GE(Spin(true), 0);
   EXPECT_TRUE(world_.log().Contains("placement=WheelOfFortune result=watched"));
+}
+
+TEST(MetaWheelTest, TheBarbershopsCopyIsShownWithoutItsCloseButtonAndSpins) {
+  testing_support::TestWorld world;
+  mask_templates::RegisterMaskTemplates();
+  scenes::RegisterMetaWheelTemplate();
+  engine::Canvas* canvas = scenes::CreateScreenCanvas("MetaCanvas", 0);
+  engine::GameObject* wheel = engine::Templates::Instantiate(scenes::kMetaWheelTemplate, canvas->transform());
+  ASSERT_NE(wheel, nullptr);
+  world.Step();
+  auto* controller = wheel->GetComponent<WheelController>();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_TRUE(wheel->activeInHierarchy());
+  EXPECT_TRUE(WheelController::shown);
+  EXPECT_FALSE(controller->_close);
+  ASSERT_TRUE(controller->_spin->Click());
+  world.StepSeconds(controller->_spinTime + 1.0f);
+  EXPECT_EQ(controller->_wheelSegments.size(), static_cast<size_t>(scenes::kWheelSegments));
+  EXPECT_TRUE(controller->_adSpin->gameObject()->activeInHierarchy()) << "after the free spin, the paid one";
+  EXPECT_TRUE(world.NoErrors());
 }
 
 }  // namespace
