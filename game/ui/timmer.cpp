@@ -27,19 +27,19 @@ int WholeSecondsBetween(engine::Clock::TimePoint from, engine::Clock::TimePoint 
 
 // --- Time ---
 
-void TImmer::Time::Convert(int s) {
+void TImmerTime::Convert(int s) {
   hours = std::max(0, s / kSecondsPerHour);
   minutes = std::max(0, (s % kSecondsPerHour) / kSecondsPerMinute);
   seconds = std::max(0, s % kSecondsPerMinute);
 }
 
-int TImmer::Time::TotalSeconds() const {
+int TImmerTime::TotalSeconds() const {
   const long long total =
       static_cast<long long>(hours) * kSecondsPerHour + static_cast<long long>(minutes) * kSecondsPerMinute + seconds;
   return static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max() / 2));
 }
 
-std::string TImmer::Time::ToText() const { return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds); }
+std::string TImmerTime::ToText() const { return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds); }
 
 // --- the countdown ---
 

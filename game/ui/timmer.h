@@ -28,22 +28,25 @@ namespace engine {
 class Text;
 }
 
+// TImmer::Time: hours, minutes and seconds of a remaining time; negative totals read 0:00:00.
+// (At namespace scope: nested in a component, its JSON functions are not found by every compiler.)
+struct TImmerTime {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  TImmerTime() = default;
+  explicit TImmerTime(int s) { Convert(s); }
+  void Convert(int s);
+  void AddSeconds(int s) { Convert(TotalSeconds() + s); }
+  int TotalSeconds() const;  // saturates: a stored record may hold any int
+  bool IsZero() const { return TotalSeconds() <= 0; }
+  std::string ToText() const;  // "11:59:07": two digits at least per part
+  bool operator==(const TImmerTime&) const = default;
+};
+
 class TImmer : public engine::Behaviour {
  public:
-  // hours, minutes and seconds of a remaining time; negative totals read 0:00:00.
-  struct Time {
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-    Time() = default;
-    explicit Time(int s) { Convert(s); }
-    void Convert(int s);
-    void AddSeconds(int s) { Convert(TotalSeconds() + s); }
-    int TotalSeconds() const;  // saturates: a stored record may hold any int
-    bool IsZero() const { return TotalSeconds() <= 0; }
-    std::string ToText() const;  // "11:59:07": two digits at least per part
-    bool operator==(const Time&) const = default;
-  };
+  using Time = TImmerTime;
 
   static constexpr int kDefaultHoursForCooldown = 12;
   // Warning: store keys saved on devices.
@@ -80,4 +83,4 @@ class TImmer : public engine::Behaviour {
   engine::Clock::TimePoint _measuredAt{};  // when _time was right
 };
 
-BARBER_JSON_RECORD(TImmer::Time, hours, minutes, seconds)
+BARBER_JSON_RECORD(TImmerTime, hours, minutes, seconds)
