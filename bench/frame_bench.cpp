@@ -4,7 +4,9 @@
 // (p50) and the 99th percentile (p99).
 //
 // Scenarios are listed in Scenarios(); a new one is a name, a way to reach its state and what to
-// do before each timed frame. Not built yet, and so not measured: the result window.
+// do before each timed frame. The result window is timed while its score bar fills and its
+// confetti flies (shown anew every few seconds), and while coins fly to its counter (a payment
+// every second and a half).
 #include <sched.h>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "engine/core/world.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/runtime.h"
+#include "game/config/money_logic.h"
 #include "game/game_setup.h"
 #include "game/mechanics/character.h"
 
@@ -114,11 +117,55 @@ void CutWithFaces(engine::Runtime&, int frame) {
   Finger().Step(frame);
 }
 
+// --- the result window
+
+// Where the player presses, in screen pixels from the lower left (the canvas is 1080 x 1920 at
+// half size): the photo button (canvas y -780) and "no, thanks" (canvas y -740).
+constexpr glm::vec2 kPhotoButton{kWidth * 0.5f, kHeight * 0.5f - 780.0f * 0.5f};
+constexpr glm::vec2 kNoThanks{kWidth * 0.5f, kHeight * 0.5f - 740.0f * 0.5f};
+constexpr int kPhotoFrames = 200;  // the photo's 2.2 s and the result window's opening
+constexpr int kConfettiEvery = 180;
+constexpr int kPaymentEvery = 90;
+constexpr int kPayment = 100;
+constexpr glm::vec3 kPaidFrom{0.0f, -3.0f, 20.0f};
+
+void Press(engine::Runtime& runtime, const std::shared_ptr<engine::ScriptedInput>& input, glm::vec2 at) {
+  input->Press(at);
+  input->Release();
+  RunFrames(runtime, 2);
+}
+
+bool ReachResult(engine::Runtime& runtime, bool takeTheMoney) {
+  auto input = std::make_shared<engine::ScriptedInput>();
+  runtime.world().SetInputSource(input);
+  RunFrames(runtime, kWarmUpFrames);
+  Press(runtime, input, {kWidth * 0.5f, kHeight * 0.5f});  // the menu away
+  RunFrames(runtime, kWarmUpFrames);
+  Press(runtime, input, kPhotoButton);
+  RunFrames(runtime, kPhotoFrames);
+  if (takeTheMoney) Press(runtime, input, kNoThanks);
+  return engine::GameObject::Find("ResultUI") && engine::GameObject::Find("ResultUI")->activeInHierarchy();
+}
+
+void ConfettiAgain(engine::Runtime&, int frame) {
+  if (frame % kConfettiEvery != 0) return;
+  if (engine::GameObject* confetti = engine::GameObject::Find("Confetti")) {
+    confetti->SetActive(false);
+    confetti->SetActive(true);
+  }
+}
+
+void PayAgain(engine::Runtime&, int frame) {
+  if (frame % kPaymentEvery == 0) MoneyLogic::AddForwardMoney(kPayment, kPaidFrom);
+}
+
 std::vector<Scenario> Scenarios() {
   return {
       {"start menu", [](engine::Runtime& rt) { return RunFrames(rt, kWarmUpFrames), true; }, nullptr},
       {"level, stroke cutting", ReachCuttingLevel, [](engine::Runtime&, int frame) { Finger().Step(frame); }},
       {"level, cutting, faces", ReachCuttingLevel, CutWithFaces},
+      {"result, bar and confetti", [](engine::Runtime& rt) { return ReachResult(rt, false); }, ConfettiAgain},
+      {"result, coins to the counter", [](engine::Runtime& rt) { return ReachResult(rt, true); }, PayAgain},
   };
 }
 
@@ -208,7 +255,6 @@ int main(int argc, char** argv) {
     }
     std::printf("%-28s %8.2f %8.2f %8.2f\n", scenario.name.c_str(), t.p50, t.p99, t.mean);
   }
-  std::printf("%-28s %8s\n", "result window", "(not built yet)");
   std::filesystem::remove_all(scratch);
   return failures == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "game/mechanics/hair_composers.h"
 #include "game/scenes/character_template.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/interface_effects_builder.h"
 #include "game/scenes/reward_screens.h"
 #include "game/scenes/tool_templates.h"
 
@@ -15,6 +16,7 @@ void RegisterGame() {
   RegisterGameScenes();
   character_template::RegisterCharacterTemplates();
   tool_templates::RegisterToolTemplates();
+  scenes::RegisterInterfaceEffectTemplates();
   scenes::RegisterRewardTemplates();
   RegisterHairComposers();
   // Real templates are registered above; stand-ins fill only the names still missing.

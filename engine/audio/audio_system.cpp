@@ -101,7 +101,9 @@ bool AudioSystem::EnsureOpen() {
   }
   if (!opened) {
     s.device = DeviceState::Failed;
-    Log::Error(std::string("audio: cannot open the mixer, even silently: ") + SDL_GetError());
+    // The game plays on without sound; a machine without audio is not a fault of the game (a
+    // session that logs an error is kept as a fault report).
+    Log::Warning(std::string("audio: cannot open the mixer, even silently; no sound: ") + SDL_GetError());
     return false;
   }
   Mix_Init(MIX_INIT_OGG);

@@ -13,6 +13,8 @@
 #include "engine/graphics/render_texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/overlay_camera.h"
+#include "engine/ui/ui_geometry.h"
 
 namespace engine {
 namespace {
@@ -106,6 +108,7 @@ void Canvas::Draw(Painter& painter) {
     DrawItem item;
     g->PopulateMesh(item, scale);
     if (item.vertices.empty()) continue;
+    if (const RectTransform* rt = g->rectTransform()) ui_geometry::TurnOut(*rt, item);
     // Whole pixels: SDL's software renderer truncates fractions, which would shave a pixel off
     // an edge that float noise left at 53.99999.
     for (DrawVertex& v : item.vertices) v.position = glm::vec3(glm::round(glm::vec2(v.position) * scale), 0.0f);
@@ -115,7 +118,14 @@ void Canvas::Draw(Painter& painter) {
 }
 
 void Canvas::DrawScreenCanvases(Painter& screen) {
-  for (Canvas* canvas : ScreenCanvases()) canvas->Draw(screen);
+  // Overlay cameras slot in by sorting order: after the canvases at or below theirs.
+  const std::vector<OverlayCamera*> cameras = OverlayCamera::InDrawOrder();
+  size_t next = 0;
+  for (Canvas* canvas : ScreenCanvases()) {
+    while (next < cameras.size() && cameras[next]->sortingOrder < canvas->sortingOrder) cameras[next++]->RenderOver();
+    canvas->Draw(screen);
+  }
+  while (next < cameras.size()) cameras[next++]->RenderOver();
 }
 
 void Canvas::Render() {
@@ -135,7 +145,8 @@ std::vector<Graphic*> Canvas::RaycastAll(glm::vec2 targetPoint) {
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     Graphic* g = *it;
     if (!g->raycastTarget || !CanvasGroup::BlocksRaycasts(*g->gameObject())) continue;
-    if (g->Raycast(p)) hits.push_back(g);
+    const RectTransform* rt = g->rectTransform();
+    if (g->Raycast(rt ? ui_geometry::TurnIn(*rt, p) : p)) hits.push_back(g);
   }
   return hits;
 }

@@ -9,7 +9,9 @@
 // called, and takes no pointer input.
 //
 // Drawing and hit order follow the hierarchy: later siblings and children draw on top and are
-// hit first. A disabled canvas draws nothing and catches no pointer.
+// hit first. A disabled canvas draws nothing and catches no pointer. An element's local rotation
+// about z turns it, with everything under it, around its pivot, for drawing and hits alike
+// (ui_geometry.h); layout ignores it.
 //
 // The canvas object must be made with GameObject::CreateUI (it needs a RectTransform); the
 // canvas owns that rect and resets it to its own size whenever it lays out.
@@ -63,7 +65,8 @@ class Canvas : public Behaviour {
   std::vector<Graphic*> GraphicsInDrawOrder() const;
   // Draws every graphic with `painter`, scaled to the painter's target size.
   void Draw(Painter& painter);
-  // Draws every screen canvas in order (the overlay the render system runs each frame).
+  // Draws every screen canvas in order, with the overlay cameras (overlay_camera.h) among them
+  // (the overlay the render system runs each frame).
   static void DrawScreenCanvases(Painter& screen);
   // Draws now into the target texture (cleared to transparent first), or over the screen target.
   void Render();

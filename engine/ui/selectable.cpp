@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 
@@ -22,6 +23,19 @@ void Selectable::ApplyTint() {
     g->CrossFadeColor(colors.disabledColor);
   } else {
     g->CrossFadeColor(pressed_ ? colors.pressedColor : colors.normalColor);
+  }
+  ShowPressedSprite(pressed_ && IsInteractable());
+}
+
+void Selectable::ShowPressedSprite(bool held) {
+  auto* image = dynamic_cast<Image*>(TargetGraphic());
+  if (!image) return;
+  if (held && pressedSprite && image->sprite != pressedSprite) {
+    releasedSprite_ = image->sprite;
+    image->sprite = pressedSprite;
+  } else if (!held && releasedSprite_) {
+    if (image->sprite == pressedSprite) image->sprite = releasedSprite_;
+    releasedSprite_.reset();
   }
 }
 
@@ -44,6 +58,7 @@ void Selectable::LateUpdate() { ApplyTint(); }
 void Selectable::OnDisable() {
   pressed_ = false;
   if (Graphic* g = TargetGraphic()) g->CrossFadeColor(colors.normalColor);
+  ShowPressedSprite(false);
 }
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #pragma once
 // The base of interface controls (button, slider, toggle): an interactable flag and a tint of
-// its target graphic for the normal, pressed and disabled states.
+// its target graphic for the normal, pressed and disabled states; a control whose target is an
+// Image may also show another picture while it is held down (pressedSprite: a button face with
+// its lip pushed in).
 //
 // A control takes input only while it is interactable, active and enabled, and every canvas
 // group above it allows interaction. A control that does not take input still catches the
 // pointer through its graphic (so nothing under it gets the click).
+#include <memory>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "engine/graphics/color.h"
@@ -13,6 +17,7 @@
 namespace engine {
 
 class Graphic;
+class Sprite;
 
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
  public:
@@ -27,6 +32,8 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
   ColorBlock colors;
   // The graphic tinted by state; the Graphic on the same object when not set.
   Ref<Graphic> targetGraphic;
+  // Shown by an Image target while the control is held down; null keeps its own picture.
+  std::shared_ptr<Sprite> pressedSprite;
 
   // --- state
   bool IsInteractable() const;
@@ -46,7 +53,10 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
   void ApplyTint();
 
  private:
+  void ShowPressedSprite(bool held);
+
   bool pressed_ = false;
+  std::shared_ptr<Sprite> releasedSprite_;  // the target's own picture while the pressed one shows
 };
 
 }  // namespace engine

@@ -86,26 +86,32 @@ void Text::PopulateMesh(DrawItem& item, float pixelsPerUnit) {
   RectTransform* rt = rectTransform();
   if (!rt || text.empty() || pixelsPerUnit <= 0) return;
   const auto r = rt->WorldRect();
+  // A scaled text (popping in, pulsing) draws its picture scaled; it is laid out and rasterised
+  // at its own size, so a scale tween does not rasterise it anew every frame.
+  const glm::vec2 scale(rt->lossyScale());
+  if (scale.x <= 0.0f || scale.y <= 0.0f) return;
+  const glm::vec2 box(r.width / scale.x, r.height / scale.y);
 
   CacheKey key;
   key.text = text;
   key.font = fontPath.empty() ? FindDefaultFont() : fontPath;
   key.pixelSize = ToPixels(static_cast<float>(fontSize), pixelsPerUnit);
-  key.wrapPixels = horizontalWrap ? ToPixels(r.width, pixelsPerUnit) : 0;
+  key.wrapPixels = horizontalWrap ? ToPixels(box.x, pixelsPerUnit) : 0;
   key.bestFit = resizeTextForBestFit;
   if (key.bestFit) {
     key.bestFitMin = resizeTextMinSize;
     key.bestFitMax = resizeTextMaxSize;
-    key.boxWidth = ToPixels(r.width, pixelsPerUnit);
-    key.boxHeight = ToPixels(r.height, pixelsPerUnit);
+    key.boxWidth = ToPixels(box.x, pixelsPerUnit);
+    key.boxHeight = ToPixels(box.y, pixelsPerUnit);
   }
   key.alignment = static_cast<int>(alignment);
   key.color = color.ToColor32();
   if (!hasCache_ || !(key == cached_)) Rasterise(key, pixelsPerUnit);
   if (!texture_) return;
 
-  // Place the block by the alignment, snapped to whole target pixels so glyph texels map 1:1.
-  const glm::vec2 size = glm::vec2(texture_->width(), texture_->height()) / pixelsPerUnit;
+  // Place the block by the alignment, snapped to whole target pixels so glyph texels map 1:1
+  // (at scale 1; a scaled text is a scaled picture anyway).
+  const glm::vec2 size = glm::vec2(texture_->width(), texture_->height()) / pixelsPerUnit * scale;
   const float columnT = Column(alignment) * 0.5f;
   const float rowT = 1.0f - Row(alignment) * 0.5f;  // upper rows sit at the top of the rect
   glm::vec2 lowerLeft{r.x + (r.width - size.x) * columnT, r.y + (r.height - size.y) * rowT};

@@ -7,6 +7,7 @@
 // The text is rasterised at screen resolution (fontSize canvas units x the canvas scale) into a
 // texture that is kept until the text, font, size, wrapping width or colour changes. Lines wrap
 // at the rect's width unless horizontalWrap is off; the block is placed in the rect by alignment.
+// The element's scale (its own and its parents') scales the drawn picture, not the raster.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,9 @@
 #include "engine/ui/ui_geometry.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/transform.h"
+
 namespace engine::ui_geometry {
 namespace {
 
@@ -10,6 +14,19 @@ glm::vec2 MapUv(glm::vec2 p, const Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax)
 }
 
 uint32_t NextIndex(const DrawItem& item) { return static_cast<uint32_t>(item.vertices.size()); }
+
+const glm::quat kUnturned{1.0f, 0.0f, 0.0f, 0.0f};
+
+glm::vec2 PivotOf(const RectTransform& rt) {
+  const RectTransform::Rect r = rt.WorldRect();
+  return {r.x + rt.pivot.x * r.width, r.y + rt.pivot.y * r.height};
+}
+
+glm::vec2 Turn(const glm::quat& q, glm::vec2 pivot, glm::vec2 point) {
+  return pivot + glm::vec2(q * glm::vec3(point - pivot, 0.0f));
+}
+
+const RectTransform* ParentRect(const RectTransform& rt) { return dynamic_cast<const RectTransform*>(rt.parent()); }
 
 }  // namespace
 
@@ -33,6 +50,31 @@ void AddFan(DrawItem& item, glm::vec2 center, const std::vector<glm::vec2>& rim,
     item.indices.push_back(c + 1 + i);
     item.indices.push_back(c + 2 + i);
   }
+}
+
+bool IsTurned(const RectTransform& element) {
+  for (const RectTransform* rt = &element; rt; rt = ParentRect(*rt))
+    if (rt->localRotation() != kUnturned) return true;
+  return false;
+}
+
+glm::vec2 TurnOut(const RectTransform& element, glm::vec2 point) {
+  for (const RectTransform* rt = &element; rt; rt = ParentRect(*rt))
+    if (rt->localRotation() != kUnturned) point = Turn(rt->localRotation(), PivotOf(*rt), point);
+  return point;
+}
+
+glm::vec2 TurnIn(const RectTransform& element, glm::vec2 point) {
+  std::vector<const RectTransform*> chain;
+  for (const RectTransform* rt = &element; rt; rt = ParentRect(*rt)) chain.push_back(rt);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if ((*it)->localRotation() != kUnturned) point = Turn(glm::inverse((*it)->localRotation()), PivotOf(**it), point);
+  return point;
+}
+
+void TurnOut(const RectTransform& element, DrawItem& item) {
+  if (!IsTurned(element)) return;
+  for (DrawVertex& v : item.vertices) v.position = glm::vec3(TurnOut(element, glm::vec2(v.position)), v.position.z);
 }
 
 }  // namespace engine::ui_geometry

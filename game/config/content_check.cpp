@@ -319,7 +319,6 @@ class ContentChecker {
       Fault(where + ": durations and delays must not be negative");
     if (animation.duration > kLongestFaceSeconds || animation.delay > kLongestFaceSeconds)
       Fault(where + ": a duration or delay is longer than " + Number(kLongestFaceSeconds) + " s");
-    if (!NumberAnimationData::EaseNamed(animation.curve)) Fault(where + ": unknown curve \"" + animation.curve + "\"");
   }
 
   // --- GameData sections ---

@@ -9,35 +9,8 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kLoopTypes{"Restart", "Yoyo", "Incremental"};
 
-using engine::Ease;
-
-// Warning: the names are the asset format ("curve" of a number animation, docs/content.md).
-constexpr std::array<std::pair<std::string_view, Ease>, 31> kEaseNames{{
-    {"Linear", Ease::Linear},           {"InSine", Ease::InSine},
-    {"OutSine", Ease::OutSine},         {"InOutSine", Ease::InOutSine},
-    {"InQuad", Ease::InQuad},           {"OutQuad", Ease::OutQuad},
-    {"InOutQuad", Ease::InOutQuad},     {"InCubic", Ease::InCubic},
-    {"OutCubic", Ease::OutCubic},       {"InOutCubic", Ease::InOutCubic},
-    {"InQuart", Ease::InQuart},         {"OutQuart", Ease::OutQuart},
-    {"InOutQuart", Ease::InOutQuart},   {"InQuint", Ease::InQuint},
-    {"OutQuint", Ease::OutQuint},       {"InOutQuint", Ease::InOutQuint},
-    {"InExpo", Ease::InExpo},           {"OutExpo", Ease::OutExpo},
-    {"InOutExpo", Ease::InOutExpo},     {"InCirc", Ease::InCirc},
-    {"OutCirc", Ease::OutCirc},         {"InOutCirc", Ease::InOutCirc},
-    {"InBack", Ease::InBack},           {"OutBack", Ease::OutBack},
-    {"InOutBack", Ease::InOutBack},     {"InElastic", Ease::InElastic},
-    {"OutElastic", Ease::OutElastic},   {"InOutElastic", Ease::InOutElastic},
-    {"InBounce", Ease::InBounce},       {"OutBounce", Ease::OutBounce},
-    {"InOutBounce", Ease::InOutBounce},
-}};
 
 }  // namespace
-
-std::optional<engine::Ease> NumberAnimationData::EaseNamed(std::string_view name) {
-  for (const auto& [easeName, ease] : kEaseNames)
-    if (easeName == name) return ease;
-  return std::nullopt;
-}
 
 bool NumberAnimationData::IsLoopTypeName(std::string_view name) {
   for (auto loopType : kLoopTypes)

@@ -4,17 +4,16 @@
 // takes these values over; this record only carries them from the assets.
 //
 // Warning: field names and order are the asset format (docs/content.md).
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/json/json.h"
-#include "engine/tween/ease.h"
+#include "engine/tween/easing.h"
 
 struct NumberAnimationData {
   // --- CommonAnimation ---
   float duration = 0.1f;
-  std::string curve = "Linear";  // name of the ease the tween uses
+  engine::Easing curve;  // an ease preset by name, or a curve of keys (engine/tween/easing.h)
   float delay = 0.0f;
   bool loop = false;
   std::string loopType = "Restart";  // "Restart", "Yoyo" or "Incremental"
@@ -28,9 +27,8 @@ struct NumberAnimationData {
   bool operator==(const NumberAnimationData&) const = default;
 
   static bool IsLoopTypeName(std::string_view name);
-  // The engine ease a "curve" names; empty for a name that is none.
-  static std::optional<engine::Ease> EaseNamed(std::string_view name);
 };
 
 void to_json(engine::Json& j, const NumberAnimationData& value);
-void from_json(const engine::Json& j, NumberAnimationData& value);  // throws on an unknown loopType
+// Throws on an unknown loopType or an easing that is neither a preset name nor a curve.
+void from_json(const engine::Json& j, NumberAnimationData& value);

@@ -1,7 +1,11 @@
 #pragma once
 // VFXController: the module that plays pooled visual effects in one shared colour gradient.
-// Stand-in: it keeps the shared gradient and takes requests; the pool and playing effects are
-// still to be built.
+// Stand-in: it keeps the shared gradient and plays an effect by copying the template named for its
+// kind at the position (the shipped scene names only the flying coins); the effect removes itself
+// when it is over. The pool and the other effects are still to be built.
+#include <map>
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/graphics/color.h"
@@ -18,7 +22,10 @@ class VFXController : public QUELM::BaseControllers::BaseModule {
 
   // --- requests
   // Plays an effect of `type` at a world position.
-  void SetVFX(glm::vec3 /*position*/, VFXtypes::VFXTypes /*type*/) {}
+  void SetVFX(glm::vec3 position, VFXtypes::VFXTypes type);
+
+  // Warning: template names (registered by the scene builders).
+  std::map<VFXtypes::VFXTypes, std::string> effectTemplates;
 
   engine::Gradient DefaultGradient = engine::Gradient::Solid(engine::Color::white());
   engine::Gradient currentGradient = DefaultGradient;  // the gradient applied to effects

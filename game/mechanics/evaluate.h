@@ -32,6 +32,9 @@ class Evaluate : public QUELM::BaseControllers::BaseModule {
   void resetScore() { score = 0.0f; }
   // The final evaluation of a level; fixes `score`.
   Result EvaluateResult();
+  // The cut fraction (not clamped). Stand-in: cutPixel against the customer's pixels to cut
+  // (Character::curPixelsToCut, 3000 when unknown), or 950 pixels on a hair-extension bonus level.
+  float GetCutPercent() const;
 
   EvaluateData evaluateData;  // the input of the last Setup
 

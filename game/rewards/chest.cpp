@@ -35,6 +35,7 @@ engine::Routine Chest::Opening() {
     co_return;
   }
   _delivered = true;
+  engine::Log::Info(gameObject()->name() + " gives " + _prize->ResourcePath());
   _prize->PickUp(transform()->position());
 }
 

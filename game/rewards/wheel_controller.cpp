@@ -23,7 +23,7 @@
 #include "game/rewards/wheel_of_fortune_settings.h"
 #include "game/rewards/wheels_segment.h"
 #include "game/services/ads_events.h"
-#include "game/ui/timmer.h"
+#include "game/ui/t_immer.h"
 
 bool WheelController::shown = false;
 const bool WheelController::resetRegistered =
@@ -237,6 +237,8 @@ engine::Routine WheelController::Spin() {
 
   WheelsSegment* segment = _wheelSegments[static_cast<size_t>(index)].get();
   const std::shared_ptr<IPrize> prize = segment ? segment->_holdedPrize : nullptr;
+  engine::Log::Info("the wheel stops on segment " + std::to_string(index) + ": " +
+                    (prize ? prize->ResourcePath() : std::string("nothing")));
   if (segment) segment->Open();
   if (IsTopPrize(index) && prize) {
     prize->SetUp(_itemImageHolder, _valueHolder);

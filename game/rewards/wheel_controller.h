@@ -49,7 +49,7 @@ class WheelController : public engine::Behaviour {
   static constexpr float kTopScreenDelay = 0.25f;  // seconds after the stop
   // The stop falls within this share of half a segment from its centre: never on a border line,
   // where the pointer would seem to name the neighbour.
-  static constexpr float kStopSpread = 0.9f;
+  static constexpr float kStopSpread = 0.75f;
 
   static bool shown;  // a wheel screen is enabled
 

@@ -29,6 +29,37 @@ inline const std::string kOrangeButton = "Interface/Buttons/Orange";
 inline const std::string kBlueButton = "Interface/Buttons/Blue";
 inline const std::string kBonusBanner = "Interface/BonusBanner";
 inline const std::string kMenuPlaque = "Interface/MenuPlaque";
+inline const std::string kGreenButtonPressed = "Interface/Buttons/GreenPressed";
+inline const std::string kOrangeButtonPressed = "Interface/Buttons/OrangePressed";
+inline const std::string kBlueButtonPressed = "Interface/Buttons/BluePressed";
+inline const std::string kRoundButton = "Interface/Buttons/Round";
+inline const std::string kRoundButtonPressed = "Interface/Buttons/RoundPressed";
+
+// --- the in-level and result windows
+inline const std::string kCoinIcon = "Interface/Icons/Coin";
+inline const std::string kStarIcon = "Interface/Icons/Star";
+inline const std::string kStarEmptyIcon = "Interface/Icons/StarEmpty";
+inline const std::string kKeyIcon = "Interface/Icons/Key";
+inline const std::string kRestartIcon = "Interface/Icons/Restart";
+inline const std::string kVideoIcon = "Interface/Icons/Video";
+inline const std::string kHandIcon = "Interface/Icons/Hand";
+inline const std::string kSwatchRing = "Interface/Icons/SwatchRing";
+inline const std::string kDot = "Interface/Icons/Dot";
+inline const std::string kCard = "Interface/Panels/Card";
+inline const std::string kTutorialCard = "Interface/Panels/Tutorial";
+inline const std::string kOrderBubble = "Interface/Panels/OrderBubble";
+inline const std::string kPhotoFrame = "Interface/Panels/PhotoFrame";
+inline const std::string kPolaroid = "Interface/Panels/Polaroid";
+inline const std::string kPill = "Interface/Panels/Pill";
+inline const std::string kAccessoryRing = "Interface/Panels/AccessoryRing";
+inline const std::string kRibbon = "Interface/Ribbon";
+inline const std::string kBarTrack = "Interface/Bars/Track";
+inline const std::string kBarFill = "Interface/Bars/Fill";
+inline const std::string kBarKnob = "Interface/Bars/Knob";
+inline const std::string kConfettiPiece = "Interface/Effects/Confetti";
+inline const std::string kSparkle = "Interface/Effects/Sparkle";
+// One badge per stage kind: "Interface/Icons/Tools/<WorkType name>".
+inline const std::string kToolIconFolder = "Interface/Icons/Tools/";
 
 // --- bonus scenery
 inline const std::string kHairHeap = "Scenery/HairHeap";

@@ -98,18 +98,22 @@ ChestRoomParts BuildChestRoom(engine::Transform* parent, ResultUI* resultUI) {
     BuildChestPictures(slot->transform(), *chest, ChestLook{kChestSize});
   }
 
-  PictureButton go{art_paths::kBlueButton, art_paths::kPlayIcon, "Continue"};
+  PictureButton go = RewardButton(ButtonColour::Blue, art_paths::kPlayIcon, "Continue");
   go.size = kButtonSize;
   go.fontSize = kButtonFontSize;
   go.position = {-kButtonsApart, kButtonsY};
   parts.continueButton = CreateButton("ChestContinue", at, go);
-  PictureButton keys{art_paths::kGreenButton, reward_art::kVideoIcon, "+3 keys"};
+  PictureButton keys = RewardButton(ButtonColour::Green, art_paths::kVideoIcon, "+3 keys");
   keys.size = kButtonSize;
   keys.fontSize = kButtonFontSize;
   keys.position = {kButtonsApart, kButtonsY};
   parts.moreKeysButton = CreateButton("MoreKeys", at, keys);
+  PictureButton next = RewardButton(ButtonColour::Blue, art_paths::kPlayIcon, "Continue");
+  next.position = {0.0f, kButtonsY};
+  parts.nextButton = CreateButton("Next", at, next);
   parts.continueButton->gameObject()->SetActive(false);
   parts.moreKeysButton->gameObject()->SetActive(false);
+  parts.nextButton->gameObject()->SetActive(false);
 
   room->SetActive(false);
   return parts;

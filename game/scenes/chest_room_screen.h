@@ -8,7 +8,7 @@
 // (ChestRoomRig). The camera only casts rays: it is disabled and draws nothing.
 //
 //   ChestRoom                  ChestManager, the backdrop (the room's touch area)
-//     Title, TopPrize, KeyCounter, Chests/Chest0..8, ChestContinue, MoreKeys
+//     Title, TopPrize, KeyCounter, Chests/Chest0..8, ChestContinue, MoreKeys, Next
 //   ChestRoomRig               the ray camera and the touch boxes, Chest0..8 (Chest, BoxCollider)
 #include <string>
 
@@ -30,6 +30,7 @@ struct ChestRoomParts {
   ChestManager* manager = nullptr;
   engine::Button* continueButton = nullptr;  // the result window's _ChestContinue
   engine::Button* moreKeysButton = nullptr;  // the result window's _moreKeys
+  engine::Button* nextButton = nullptr;      // the result window's _Next: the way on after the last refill
 };
 
 // `resultUI` (may be null) is asked for more keys when a chest is touched without one.

@@ -22,10 +22,12 @@
 #include "game/mechanics/trimming_manager.h"
 #include "game/scenes/gameplay_scenery.h"
 #include "game/scenes/gameplay_windows.h"
+#include "game/scenes/interface_effects_builder.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/reward_screens.h"
 #include "game/scenes/tool_panel_builder.h"
 #include "game/scenes/trail_emitters.h"
+#include "game/services/ads_events.h"
 #include "game/ui/gameplay_ui.h"
 
 namespace scenes {
@@ -109,9 +111,10 @@ void BuildGameManager(engine::Transform* windows, engine::GameObject* preloader)
   module("TrimmEventsManager")->AddComponent<TrimmEventsManager>();
   module("FlickerController")->AddComponent<FlickerController>();
   runner->_eval = module("Evaluate")->AddComponent<Evaluate>();
-  module("VFXController")->AddComponent<VFXController>();
+  module("VFXController")->AddComponent<VFXController>()->effectTemplates = InterfaceEffectTemplates();
   module("InputManager")->AddComponent<QUELM::InputManager>();
   runner->_preloader = preloader;
+  engine::GameObject::Create("AdsEvents")->AddComponent<AdsEvents>();
 }
 
 }  // namespace

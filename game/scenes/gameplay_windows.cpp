@@ -5,6 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/event_system.h"
 #include "game/scenes/art_paths.h"
+#include "game/scenes/gameplay_window_builder.h"
+#include "game/scenes/interface_effects_builder.h"
+#include "game/scenes/result_window_builder.h"
 #include "game/scenes/ui_content.h"
 #include "game/ui/future_levels_preview.h"
 #include "game/ui/gameplay_ui.h"
@@ -27,20 +30,18 @@ constexpr int kPreloaderCanvasOrder = 20;  // over everything while the app star
 // --- text
 constexpr int kTitleFontSize = 96;
 constexpr int kPromptFontSize = 56;
-constexpr int kLevelFontSize = 64;
 constexpr int kBannerFontSize = 72;
-constexpr int kCountdownFontSize = 88;
 
 // --- window panels
 const Color kMenuPanel{0.0f, 0.0f, 0.0f, 0.25f};
-const Color kIngamePanel = Color::clear();
-const Color kResultPanel{0.10f, 0.10f, 0.20f, 0.85f};
 
 // --- menu layout (canvas units from the centre, 1080 x 1920)
 constexpr float kTitleY = 840.0f;  // above the customer's hair
 constexpr vec2 kPlaqueSize{1040.0f, 416.0f};
 constexpr float kPlaqueY = 740.0f;  // behind the title and the strip, over the in-level window's top
 constexpr float kPromptY = -600.0f;
+constexpr float kPromptPulse = 1.1f;
+constexpr float kPromptPulseSeconds = 0.35f;
 constexpr float kBannerY = 470.0f;
 constexpr vec2 kBannerSize{860.0f, 215.0f};
 
@@ -61,32 +62,10 @@ const Color kPlayedLevel{0.42f, 0.78f, 0.45f, 1.0f};
 const Color kHaircutBonusBadge{1.00f, 0.72f, 0.36f, 1.0f};
 const Color kHairExtensionBonusBadge{0.86f, 0.62f, 0.94f, 1.0f};
 
-// --- in-level window
-constexpr float kLevelTextY = 860.0f;
-constexpr float kStageButtonY = -780.0f;
-constexpr vec2 kCountdownIconSize{150.0f, 150.0f};
-constexpr vec2 kCountdownIconAt{-90.0f, 820.0f};
-constexpr vec2 kCountdownTextAt{70.0f, 820.0f};
-constexpr vec2 kCountdownTextSize{240.0f, 160.0f};
-constexpr float kCountdownPulse = 1.15f;
-constexpr int kCountdownPulses = 3;
-
-// --- result window
-constexpr float kResultTitleY = 300.0f;
-constexpr float kContinueY = -300.0f;
-
 // --- preloader
 constexpr vec2 kPreloaderPictureSize{1440.0f, 1920.0f};  // the 3:4 picture at full height
 constexpr float kPreloaderTitleY = -200.0f;
 constexpr float kPreloaderTextY = -360.0f;
-
-template <class W>
-W* AddWindow(const std::string& name, WindowData::Type type, engine::Transform* holder, Color panel) {
-  engine::GameObject* object = CreateFullScreenPanel(name, holder, panel);
-  auto* window = object->AddComponent<W>();
-  window->data.type = type;
-  return window;
-}
 
 LevelsPreviewItem* AddMarker(engine::Transform* strip, int index) {
   const vec2 at((static_cast<float>(index) - (kStripMarkers - 1) * 0.5f) * kStripSpacing, 0.0f);
@@ -125,7 +104,14 @@ void BuildMenu(engine::Transform* holder) {
   BuildLevelStrip(at);
   // The whole menu is the tap-to-start area: taps anywhere not on a control start the level.
   engine::Text* prompt = CreateLabel("StartGameButton", at, "Tap to start", kPromptFontSize, kPromptY);
-  prompt->gameObject()->AddComponent<TweenAppendSequence>();
+  auto* pulse = prompt->gameObject()->AddComponent<TweenAppendSequence>();
+  TweenAppendSequence::Animations breathe;
+  breathe.changeVector = glm::vec3(kPromptPulse, kPromptPulse, 1.0f);
+  breathe.duration = kPromptPulseSeconds;
+  breathe.Ease = engine::Easing::Preset(engine::Ease::InOutSine);
+  breathe.loopType = engine::LoopType::Yoyo;
+  breathe.loopsAmoungt = -1;  // for as long as the menu waits
+  pulse->_animationsSequence = {{{breathe}}};
   menu->startGameButton = prompt->gameObject();
 
   engine::Image* banner =
@@ -135,52 +121,19 @@ void BuildMenu(engine::Transform* holder) {
   menu->_bonusAnouncer = banner->gameObject();
 }
 
-void BuildIngame(engine::Transform* holder) {
-  auto* window = AddWindow<GameplayUI>("GameplayUI", WindowData::Type::Ingame, holder, kIngamePanel);
-  engine::Transform* at = window->transform();
-  window->levelText = CreateLabel("LevelText", at, "", kLevelFontSize, kLevelTextY);
-
-  PictureButton next{art_paths::kGreenButton, art_paths::kNextIcon, "Next"};
-  next.position = {0.0f, kStageButtonY};
-  window->_nextButton = CreateButton("NextButton", at, next);
-  PictureButton photo{art_paths::kOrangeButton, art_paths::kCameraIcon, "Photo"};
-  photo.position = {0.0f, kStageButtonY};
-  window->_polaroidButton = CreateButton("PolaroidButton", at, photo);
-
-  engine::GameObject* bonus = engine::GameObject::CreateUI("BonusRoot", at);
-  bonus->rectTransform()->Stretch();
-  engine::Image* timer =
-      CreatePicture("Timer", bonus->transform(), LoadArt(art_paths::kTimerIcon), kCountdownIconSize, kCountdownIconAt);
-  auto* pulse = timer->gameObject()->AddComponent<TweenAppendSequence>();
-  pulse->controlableByScript = true;
-  pulse->pulseScale = kCountdownPulse;
-  pulse->pulses = kCountdownPulses;
-  window->bonusLvlTimerAnimation = pulse;
-  engine::Text* countdown = CreateLabel("TimeLeft", bonus->transform(), "", kCountdownFontSize, 0.0f);
-  countdown->rectTransform()->sizeDelta = kCountdownTextSize;
-  countdown->rectTransform()->anchoredPosition = kCountdownTextAt;
-  window->bonusTimeLeftText = countdown;
-  window->_bonusRoot = bonus;
-  bonus->SetActive(false);
-}
-
-void BuildResult(engine::Transform* holder) {
-  auto* window = AddWindow<ResultUI>("ResultUI", WindowData::Type::Result, holder, kResultPanel);
-  CreateLabel("Title", window->transform(), "Well done!", kTitleFontSize, kResultTitleY);
-  PictureButton next{art_paths::kBlueButton, art_paths::kPlayIcon, "Continue"};
-  next.position = {0.0f, kContinueY};
-  window->_continueButton = CreateButton("ContinueButton", window->transform(), next);
-}
-
 }  // namespace
 
 engine::Transform* BuildWindows() {
   engine::Canvas* canvas = CreateScreenCanvas("Windows", kWindowsCanvasOrder);
   engine::Transform* holder = canvas->transform();
+  // Confetti, coins and announcements show right over the windows, under the loading screen.
+  const InterfaceEffects effects = BuildInterfaceEffects(kWindowsCanvasOrder);
   // The in-level window shows over the customer; the menu sits on top of it at first.
-  BuildIngame(holder);
+  const IngameWindow ingame = BuildIngameWindow(holder, effects);
   BuildMenu(holder);
-  BuildResult(holder);
+  ResultUI* result = BuildResultWindow(holder, effects, ingame.matchingPicture);
+  ingame.window->_resultUI = result;
+  result->_gameplayUI = ingame.window;
   engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   return holder;
 }

@@ -40,10 +40,9 @@ constexpr float kKeyCameraDepth = 1.0f;  // over the gameplay camera (depth 0)
 // bottom and the captions at the top.
 constexpr glm::vec4 kSpawnArea{0.12f, 0.25f, 0.88f, 0.72f};
 
-// --- the counter in the in-level window (canvas units from the centre)
-constexpr glm::vec2 kCounterAt{360.0f, 860.0f};
-constexpr float kCounterIcon = 84.0f;
-constexpr float kCounterSpacing = 92.0f;
+// --- the counter, three key places in the in-level window's key pill (canvas units)
+constexpr float kCounterIcon = 70.0f;
+constexpr float kCounterSpacing = 74.0f;
 
 std::shared_ptr<engine::Sprite> WorldSprite(const std::string& picture, float worldSize) {
   auto texture = engine::Pictures::Load(picture);
@@ -115,12 +114,16 @@ PickUpAbleManager* BuildKeyBubbles(engine::Transform* windows) {
   spawner->_keyTemplate = kKeyBubbleTemplate;
   spawner->_minMax = kSpawnArea;
 
+  // The key counter goes into the in-level window's key pill, in place of the pill's own icon and
+  // caption: one key place per key the player can hold.
   GameplayUI* ingame = windows ? windows->gameObject()->GetComponentInChildren<GameplayUI>(true) : nullptr;
-  if (ingame) {
-    KeyCounter* counter = CreateKeyCounter(ingame->transform(), kCounterAt, kCounterIcon, kCounterSpacing);
+  engine::GameObject* pill = ingame ? ingame->_keyCounter.get() : nullptr;
+  if (pill) {
+    for (engine::Transform* content : pill->transform()->children()) content->gameObject()->SetActive(false);
+    KeyCounter* counter = CreateKeyCounter(pill->transform(), {0.0f, 0.0f}, kCounterIcon, kCounterSpacing);
     spawner->_holderAnchor = counter->gameObject()->rectTransform();
   } else {
-    engine::Log::Warning("the keys have no in-level window to show their counter in");
+    engine::Log::Warning("the keys have no key counter in the in-level window to fly to");
   }
 
   auto* manager = root->AddComponent<PickUpAbleManager>();

@@ -30,6 +30,9 @@ inline constexpr int kOrder = 12;
 // The ordered look as a flat picture (Character::_orderSprite): for the evaluation's camera of
 // the ordered picture; no camera of the customer draws it.
 inline constexpr int kOrderSprite = 13;
+// Effects in front of the interface (confetti, flying coins, stage announcements, praise): drawn
+// by the interface-effects camera, an overlay camera among the windows, and by nothing else.
+inline constexpr int kInterfaceEffects = 14;
 // Pick-ups on the screen during a level (the keys in their bubbles): drawn by the key camera and
 // touched by PickUpAbleManager's rays (layer mask 0x20000).
 inline constexpr int kPickUps = 17;
@@ -44,6 +47,7 @@ inline constexpr uint32_t kGameplayCameraMask = Bit(kDefault) | Bit(kHead) | Bit
 inline constexpr uint32_t kCoreCameraMask = Bit(kTrail);
 inline constexpr uint32_t kOrderCameraMask = Bit(kOrder);
 inline constexpr uint32_t kRenderTextureCameraMask = Bit(kMatchingArea);
+inline constexpr uint32_t kInterfaceEffectsCameraMask = Bit(kInterfaceEffects);
 inline constexpr engine::LayerMask kHeadMask = engine::LayerMask::Of({kHead});
 inline constexpr engine::LayerMask kMatchingAreaMask = engine::LayerMask::Of({kMatchingArea});
 inline constexpr uint32_t kPickUpCameraMask = Bit(kPickUps);

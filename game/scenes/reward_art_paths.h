@@ -24,10 +24,8 @@ inline const std::string kWheelPointer = "Interface/Rewards/WheelPointer";
 inline const std::string kWheelHub = "Interface/Rewards/WheelHub";
 inline const std::string kWheelStand = "Interface/Rewards/WheelStand";
 
-// --- button icons
-inline const std::string kVideoIcon = "Interface/Icons/Video";
+// --- button icons (the rewarded-video icon is the result window's, art_paths.h)
 inline const std::string kCloseIcon = "Interface/Icons/Close";
 inline const std::string kSpinIcon = "Interface/Icons/Spin";
-inline const std::string kKeyIcon = "Interface/Icons/Key";
 
 }  // namespace reward_art

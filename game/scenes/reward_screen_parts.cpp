@@ -6,6 +6,7 @@
 #include "game/rewards/chest_animator.h"
 #include "game/rewards/key_counter.h"
 #include "game/rewards/reward_motion.h"
+#include "game/scenes/art_paths.h"
 #include "game/scenes/reward_art_paths.h"
 #include "game/scenes/ui_content.h"
 
@@ -24,6 +25,27 @@ constexpr float kGlowShare = 1.25f;
 const engine::Color kValueColour{1.0f, 0.96f, 0.80f, 1.0f};
 
 }  // namespace
+
+PictureButton RewardButton(ButtonColour colour, const std::string& icon, const std::string& caption) {
+  PictureButton look;
+  switch (colour) {
+    case ButtonColour::Green:
+      look.face = art_paths::kGreenButton;
+      look.pressedFace = art_paths::kGreenButtonPressed;
+      break;
+    case ButtonColour::Orange:
+      look.face = art_paths::kOrangeButton;
+      look.pressedFace = art_paths::kOrangeButtonPressed;
+      break;
+    case ButtonColour::Blue:
+      look.face = art_paths::kBlueButton;
+      look.pressedFace = art_paths::kBlueButtonPressed;
+      break;
+  }
+  look.icon = icon;
+  look.caption = caption;
+  return look;
+}
 
 engine::GameObject* CreateRewardBackdrop(const std::string& name, engine::Transform* parent) {
   engine::GameObject* panel = CreateFullScreenPanel(name, parent, kBehindBackdrop);

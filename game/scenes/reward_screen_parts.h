@@ -9,11 +9,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
+#include "game/scenes/ui_content.h"
 
 class Chest;
 class KeyCounter;
 
 namespace scenes {
+
+// A pill button of the reward screens: its face and pressed face by colour, an icon, a caption.
+enum class ButtonColour { Green, Orange, Blue };
+PictureButton RewardButton(ButtonColour colour, const std::string& icon, const std::string& caption);
 
 // A full-screen panel with the treasure backdrop. It catches the pointer, so nothing of the
 // window underneath can be pressed through it.

@@ -22,6 +22,19 @@ RewardScreens BuildRewardScreens(engine::Transform* windows) {
   screens.wheel = BuildWheelScreen(at);
   screens.singleChest = BuildSingleChest(at);
   screens.chestRoom = BuildChestRoom(at, result);
+
+  // The result window's hand-offs work through these fields.
+  result->_wheelScreenHolder = screens.wheel.root;
+  result->_OneChestRoot = screens.singleChest.root;
+  result->_newItemRoot = screens.singleChest.newItem;
+  result->_OneChestButtonOpen = screens.singleChest.openButton;
+  result->_OneChestOpen = screens.singleChest.chestButton;
+  result->_OneChestButtonContinue = screens.singleChest.noThanks;
+  result->_GetItemButton = screens.singleChest.getItem;
+  result->_chestRoot = screens.chestRoom.root;
+  result->_ChestContinue = screens.chestRoom.continueButton;
+  result->_moreKeys = screens.chestRoom.moreKeysButton;
+  result->_Next = screens.chestRoom.nextButton;
   return screens;
 }
 

@@ -76,7 +76,7 @@ SingleChestParts BuildSingleChest(engine::Transform* parent) {
   auto* chest = chestObject->AddComponent<Chest>();
   BuildChestPictures(chestObject->transform(), *chest, ChestLook{kChestSize, kChestPrizeIcon, kChestValueFont});
 
-  PictureButton open{art_paths::kGreenButton, reward_art::kVideoIcon, "Open"};
+  PictureButton open = RewardButton(ButtonColour::Green, art_paths::kVideoIcon, "Open");
   open.size = kOpenSize;
   open.position = {0.0f, kOpenY};
   parts.openButton = CreateButton("Open", at, open);
@@ -85,7 +85,7 @@ SingleChestParts BuildSingleChest(engine::Transform* parent) {
   engine::GameObject* prizeScreen = CreateFullScreenPanel("PrizeScreen", at, kPrizeScreenShade);
   prizeScreen->GetComponent<engine::Image>()->raycastTarget = true;
   CreateLabel("Won", prizeScreen->transform(), "It's yours!", kTitleFontSize, kWonY);
-  PictureButton getItem{art_paths::kBlueButton, art_paths::kPlayIcon, "Continue"};
+  PictureButton getItem = RewardButton(ButtonColour::Blue, art_paths::kPlayIcon, "Continue");
   getItem.position = {0.0f, kGetItemY};
   parts.getItem = CreateButton("GetItem", prizeScreen->transform(), getItem);
   prizeScreen->AddComponent<PopIn>();

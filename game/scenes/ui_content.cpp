@@ -66,13 +66,38 @@ engine::Button* CreateButton(const std::string& name, engine::Transform* parent,
   auto* face = object->AddComponent<engine::Image>();
   face->sprite = LoadArt(look.face);
   auto* button = object->AddComponent<engine::Button>();
+  if (!look.pressedFace.empty()) {
+    button->pressedSprite = LoadArt(look.pressedFace);
+    button->colors.pressedColor = engine::Color::white();  // the pressed face is the look
+  }
   const float height = look.size.y;
-  const glm::vec2 iconAt(-look.size.x * 0.5f + height * kIconInset, 0.0f);
+  const bool captioned = !look.caption.empty();
+  const glm::vec2 iconAt(captioned ? -look.size.x * 0.5f + height * kIconInset : 0.0f, 0.0f);
   CreatePicture(name + "Icon", object->transform(), LoadArt(look.icon), glm::vec2(height * kIconShare), iconAt);
-  engine::Text* caption = CreateLabel(name + "Caption", object->transform(), look.caption, look.fontSize, 0.0f);
-  caption->rectTransform()->Stretch();
-  caption->rectTransform()->anchoredPosition = {height * kCaptionShift, 0.0f};
+  if (captioned) {
+    engine::Text* caption = CreateLabel(name + "Caption", object->transform(), look.caption, look.fontSize, 0.0f);
+    caption->rectTransform()->Stretch();
+    caption->rectTransform()->anchoredPosition = {height * kCaptionShift, 0.0f};
+  }
   return button;
+}
+
+engine::Text* ButtonCaption(engine::Button& button) {
+  for (engine::Transform* child : button.transform()->children())
+    if (auto* text = child->gameObject()->GetComponent<engine::Text>()) return text;
+  return nullptr;
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+engine::GameObject* CreateGroup(const std::string& name, engine::Transform* parent, glm::vec2 size,
+                                glm::vec2 position) {
+  engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+  Rect(object)->sizeDelta = size;
+  Rect(object)->anchoredPosition = position;
+  return object;
 }
 
 }  // namespace scenes

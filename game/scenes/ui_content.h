@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/framework/window_data.h"
 
 namespace scenes {
 
@@ -29,7 +30,8 @@ std::shared_ptr<engine::Sprite> LoadArt(const std::string& resourcePath);
 // A picture of `size` canvas units at `position` from the parent's centre. It lets the pointer through.
 engine::Image* CreatePicture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
                              glm::vec2 size, glm::vec2 position);
-// A button drawn from a picture, with an icon on its left and a caption.
+// A button drawn from a picture, with an icon on its left and a caption (none when empty: the
+// icon then sits in the middle). While held down it shows `pressedFace`, when given.
 struct PictureButton {
   std::string face;  // resource path of the button's picture
   std::string icon;  // resource path of the icon on it
@@ -37,7 +39,21 @@ struct PictureButton {
   glm::vec2 size{540.0f, 162.0f};
   glm::vec2 position{0.0f};
   int fontSize = 64;
+  std::string pressedFace;  // resource path of the face while held down; empty: a tint only
 };
 engine::Button* CreateButton(const std::string& name, engine::Transform* parent, const PictureButton& look);
+// The caption label CreateButton made, or null.
+engine::Text* ButtonCaption(engine::Button& button);
+// A window of class W on a full-screen panel of `panel` colour under the windows' holder.
+template <class W>
+W* AddWindow(const std::string& name, QUELM::UI::WindowData::Type type, engine::Transform* holder,
+             engine::Color panel) {
+  engine::GameObject* object = CreateFullScreenPanel(name, holder, panel);
+  auto* window = object->AddComponent<W>();
+  window->data.type = type;
+  return window;
+}
+// An empty interface element of `size` at `position` (a holder for a group).
+engine::GameObject* CreateGroup(const std::string& name, engine::Transform* parent, glm::vec2 size, glm::vec2 position);
 
 }  // namespace scenes

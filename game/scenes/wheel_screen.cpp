@@ -7,14 +7,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/rewards/reward_motion.h"
-#include "game/rewards/turning_image.h"
 #include "game/rewards/wheel_controller.h"
+#include "game/rewards/wheel_segments_layout.h"
 #include "game/rewards/wheels_segment.h"
 #include "game/scenes/art_paths.h"
 #include "game/scenes/reward_art_paths.h"
 #include "game/scenes/reward_screen_parts.h"
 #include "game/scenes/ui_content.h"
-#include "game/ui/timmer.h"
+#include "game/ui/t_immer.h"
 
 namespace scenes {
 namespace {
@@ -66,10 +66,12 @@ engine::Button* Button(const std::string& name, engine::Transform* parent, Pictu
   return CreateButton(name, parent, look);
 }
 
-void BuildSegments(engine::Transform* disc, WheelController& controller) {
-  engine::GameObject* holder = engine::GameObject::CreateUI("Segments", disc);
+void BuildSegments(engine::Transform* tilt, engine::Transform* disc, WheelController& controller) {
+  engine::GameObject* holder = engine::GameObject::CreateUI("Segments", tilt);
   holder->rectTransform()->Stretch();
-  holder->AddComponent<WheelSegmentsLayout>()->_radius = kSegmentRadius;
+  auto* layout = holder->AddComponent<WheelSegmentsLayout>();
+  layout->_disc = disc;
+  layout->_radius = kSegmentRadius;
   controller._segmentHolder = holder->transform();
   for (int i = 0; i < kWheelSegments; ++i) {
     engine::GameObject* object = engine::GameObject::CreateUI("Segment" + std::to_string(i), holder->transform());
@@ -94,7 +96,7 @@ void BuildTopPrizeScreen(engine::Transform* at, WheelController& controller) {
   controller._itemImageHolder =
       CreatePicture("Item", screen->transform(), nullptr, vec2(kTopItemSize), {0.0f, kTopItemY});
   controller._valueHolder = CreateLabel("Value", screen->transform(), "", kTitleFontSize, kTopValueY);
-  PictureButton great{art_paths::kBlueButton, art_paths::kPlayIcon, "Great!"};
+  PictureButton great = RewardButton(ButtonColour::Blue, art_paths::kPlayIcon, "Great!");
   great.position = {0.0f, kCloseScreenY};
   controller._closeScreen = Button("CloseScreen", screen->transform(), great);
   screen->AddComponent<PopIn>();
@@ -120,21 +122,21 @@ WheelScreenParts BuildWheelScreen(engine::Transform* parent) {
   tilt->rectTransform()->anchoredPosition = kWheelAt;
   engine::GameObject* disc = engine::GameObject::CreateUI("Disc", tilt->transform());
   disc->rectTransform()->Stretch();
-  auto* discPicture = disc->AddComponent<TurningImage>();
+  auto* discPicture = disc->AddComponent<engine::Image>();
   discPicture->sprite = LoadArt(reward_art::kWheelDisc);
   if (discPicture->sprite) discPicture->sprite->texture()->filterMode(engine::FilterMode::Bilinear);
   discPicture->raycastTarget = false;
-  BuildSegments(disc->transform(), *controller);
+  BuildSegments(tilt->transform(), disc->transform(), *controller);
   CreatePicture("Hub", at, LoadArt(reward_art::kWheelHub), vec2(kHubSize), kWheelAt);
   CreatePicture("Pointer", at, LoadArt(reward_art::kWheelPointer), kPointerSize, kWheelAt + vec2(0.0f, kPointerAbove));
 
   engine::GameObject* ui = engine::GameObject::CreateUI("WheelUI", at);
   ui->rectTransform()->Stretch();
-  PictureButton free{art_paths::kGreenButton, reward_art::kSpinIcon, "Free spin!"};
+  PictureButton free = RewardButton(ButtonColour::Green, reward_art::kSpinIcon, "Free spin!");
   free.size = kSpinSize;
   free.position = {0.0f, kSpinY};
   controller->_spin = Button("FreeSpin", ui->transform(), free);
-  PictureButton paid{art_paths::kOrangeButton, reward_art::kVideoIcon, "Spin"};
+  PictureButton paid = RewardButton(ButtonColour::Orange, art_paths::kVideoIcon, "Spin");
   paid.size = kSpinSize;
   paid.position = {0.0f, kSpinY};
   controller->_adSpin = Button("AdSpin", ui->transform(), paid);
@@ -146,7 +148,7 @@ WheelScreenParts BuildWheelScreen(engine::Transform* parent) {
   auto* timer = countdown->gameObject()->AddComponent<TImmer>();
   timer->_text = countdown;
   controller->_timmer = timer;
-  PictureButton close{art_paths::kBlueButton, reward_art::kCloseIcon, "Close"};
+  PictureButton close = RewardButton(ButtonColour::Blue, reward_art::kCloseIcon, "Close");
   close.size = kCloseSize;
   close.position = {0.0f, kCloseY};
   controller->_close = Button("Close", ui->transform(), close);

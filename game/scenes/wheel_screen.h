@@ -5,7 +5,7 @@
 // and the barbershop's wheel window can hold one too.
 //
 //   Wheel                       WheelController, the backdrop
-//     Title, Stand, Tilt/Disc (TurningImage)/Segments/Segment0..7, Pointer, Hub
+//     Title, Stand, Tilt (Disc, Segments/Segment0..7), Pointer, Hub
 //     WheelUI                   FreeSpin, AdSpin (its Countdown: TImmer), Close
 //     TopPrizeScreen            Glow, Item, Value, CloseScreen
 #include <string>

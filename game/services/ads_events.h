@@ -1,61 +1,118 @@
 #pragma once
 // AdsEvents: the advertising module and its analytics reports.
-// Stand-in: of the reports (ReportEvents) the level start and the three rewarded-video reports
-// exist, each written to the platform log as one line until the analytics ports are wired in:
-//   "ReportEvents level_start level_number={n} level_name={name} level_count={n} level_diff={text}
-//    level_loop={n} level_random={true|false}"
-//   "ReportEvents video_ads_available ad_type={type} placement={p} result={r} connection={true|false}"
-//   "ReportEvents video_ads_started ad_type={type} placement={p} result={r} connection={true|false}"
-//   "ReportEvents video_ads_watch ad_type={type} placement={p} result={r} connection={true|false}"
-// (one line each, parameters in the report's order).
-// Stand-in: of the ads, only the rewarded video's calls and its two events exist, over the ad
-// service (engine::Services::Ads()); the interstitials, consent, the cool-down and the level timer
-// are still to be built. Readiness asks for a load when none is loaded or loading, and every
-// rewarded video that closes asks for the next, so a video is ready a moment after the service
-// has started. A video that fails to display ends like a dismissed one (RewardDismissed), so a
-// screen waiting for it ends its subscriptions.
+// Stand-in: what the screens call, until the advertising module is built on the same names.
+//   - The ad events. The AdsEvents object of the gameplay scene turns the ad provider's callbacks
+//     into them when it starts (interstitial hidden: InterstialDismissed; interstitial failed to
+//     display: InterstialDisplayFailed; reward received: GetReward; rewarded hidden or failed to
+//     display: RewardDismissed). It does not load ads: nothing is ready until the provider is
+//     given ads by someone else (tests), so the screens' ad offers do nothing meanwhile.
+//   - canShow, the ad unit ids (the provider is addressed by placement; the ids only name the
+//     units in reports) and the level timer (StartTimerRoutine, EndTimer, time).
+//   - TryShowRewarded, the opening the reward screens share (test, show, report); its readiness
+//     test asks the provider for a video when none is loaded or loading, so the local ad service
+//     has one a moment later and the reward screens' offers can be taken up.
+//   - The reports (ReportEvents) as platform log lines until the analytics ports are wired in:
+//       "ReportEvents level_start level_number={n} level_name={name} level_count={n} level_diff={text}
+//        level_loop={n} level_random={true|false}"
+//       "ReportEvents level_finish <the same six> result={win|lose} time={n} progress={n}"
+//       "ReportEvents video_ads_available ad_type={type} placement={p} result={r} connection={bool}"
+//       "ReportEvents video_ads_started ad_type={type} placement={p} result={r} connection={bool}"
+//       "ReportEvents video_ads_watch ad_type={type} placement={p} result={r} connection={bool}"
 //
-// Lifetime: GetReward and RewardDismissed are static and cleared between tests (static registry);
-// subscribers remove their handlers in whichever of the two runs first (engine objects that forget
-// are skipped once freed, see engine/core/event.h).
+// Lifetime: the static events do not own their subscribers (see engine/core/event.h); they, the
+// flags and the instance are reset between tests. The object removes its provider subscriptions
+// when it goes; a provider installed after it started is not heard (subscribe after installing).
 #include <string>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
 
-class AdsEvents {
+class AdsEvents : public engine::Behaviour {
  public:
-  // --- rewarded videos
-  // Warning: a build setting of the ad network (16 lowercase hexadecimal characters).
-  static inline const std::string rewardedAdUnitId = "5f2c8a91d04e7b36";
-  static inline engine::Event<> GetReward;        // the video earned its reward (comes before the close)
-  static inline engine::Event<> RewardDismissed;  // the video closed, watched or not
-  // The SDK's readiness test (a load is asked for when none is loaded or loading).
-  static bool IsRewardedReady();
-  // The SDK's show call for a placement; GetReward and RewardDismissed follow from later frames.
-  static void ShowRewarded(const std::string& placement);
-  // A placement's opening: when a video is ready, shows it and reports "video_ads_available"
-  // ("success") and "video_ads_started" ("start"); false, with no report, when none is ready.
+  // --- ad events (raising them with no subscriber is safe)
+  static engine::Event<> InterstialDismissed;  // an interstitial was closed
+  static engine::Event<> GetReward;            // a rewarded video earned its reward
+  static engine::Event<> RewardDismissed;      // a rewarded video was closed, watched or not
+  // An interstitial asked to show could not be: no dismissal will come for it.
+  static engine::Event<> InterstialDisplayFailed;
+
+  // --- ad units and the cool-down
+  static inline const std::string interstitialAdUnitId = "0000000000000001";
+  static inline const std::string rewardedAdUnitId = "0000000000000002";
+  // The cool-down allows the next optional interstitial; every screen that shows one clears it.
+  static bool canShow;
+
+  // --- the level timer
+  // Seconds part (below a minute) of the level time last measured by EndTimer.
+  static int time;
+  static constexpr int kSecondsPerMinute = 60;
+  float timer = 0.0f;  // seconds counted by the running timer
+  // Restarts the timer (the menu hides at the start of play).
+  void StartTimerRoutine();
+  // Stops it: time = the whole part of (timer mod 60); timer = 0 (the level should be won).
+  void EndTimer();
+
+  // --- the rewarded placements' opening
+  // When a rewarded video is ready: shows it for `placement` and reports "video_ads_available"
+  // ("success") and "video_ads_started" ("start"), and the caller subscribes to GetReward and
+  // RewardDismissed. When none is ready: false, no report, and a video is asked for.
   static bool TryShowRewarded(const std::string& placement);
 
+  // --- the instance
+  static engine::Ref<AdsEvents> instance;
+  // The object in the loaded scenes (found when not yet known), or null.
+  static AdsEvents* Instance();
+
+  // --- lifecycle
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // --- reports
   class ReportEvents {
    public:
+    struct AdsType {
+      static inline const std::string inter = "interstitial";
+      static inline const std::string rewarded = "rewarded";
+    };
+    struct Available {
+      static inline const std::string success = "success";
+      static inline const std::string not_available = "not_available";
+    };
+
     static ReportEvents& Instance();
 
     void SendLevelStart(int level_number, const std::string& level_name, int level_count, int level_loop,
                         bool level_random, const std::string& level_diff);
-    static std::string LevelStartLine(int level_number, const std::string& level_name, int level_count, int level_loop,
-                                      bool level_random, const std::string& level_diff);
-
-    // The rewarded-video reports (the ad type is "rewarded" or "interstitial").
+    void SendLevelFinish(int level_number, const std::string& level_name, int level_count, int level_loop,
+                         bool level_random, const std::string& level_diff, const std::string& result, int time,
+                         int progress);
     void SendAdsAvaliable(const std::string& ad_type, const std::string& placement, const std::string& result,
                           bool connection);
     void SendAdsStart(const std::string& ad_type, const std::string& placement, bool connection,
                       const std::string& result);
     void SendAdsWatch(const std::string& ad_type, const std::string& placement, bool connection,
                       const std::string& result);
-    static std::string AdsLine(const std::string& event, const std::string& ad_type, const std::string& placement,
-                               const std::string& result, bool connection);
-    // Whether the internet is reachable (the reports' connection flag).
+
+    static std::string LevelStartLine(int level_number, const std::string& level_name, int level_count, int level_loop,
+                                      bool level_random, const std::string& level_diff);
+    // The reports' connection flag: the internet is reachable.
     static bool Connected();
   };
+
+ private:
+  // --- provider callbacks
+  void OnInterstitialHidden(const std::string& placement);
+  void OnInterstitialDisplayFailed(const std::string& placement, int code);
+  void OnRewardReceived(const std::string& placement);
+  void OnRewardedHidden(const std::string& placement);
+  void OnRewardedDisplayFailed(const std::string& placement, int code);
+  void Subscribe(bool on);
+
+  engine::Routine TimerRoutine();
+  engine::RoutineHandle routineTimer;
+  bool subscribed = false;
+  static const bool resetRegistered;
 };

@@ -7,6 +7,7 @@
 #include "game/config/player_statistics.h"
 #include "game/framework/game_manager.h"
 #include "game/framework/scene_controller.h"
+#include "game/services/ads_events.h"
 #include "game/ui/gameplay_ui.h"
 
 engine::Event<> MenuUI::MenuHided;
@@ -30,7 +31,7 @@ void MenuUI::Hide() {
   // The first stage is announced as a haircut, whatever the level starts with.
   if (GameplayUI* gameplay = _gameplayUI.get()) gameplay->SetupVisual(WorkType::Haircut);
   MenuHided.Remove(this, &MenuUI::Hide);
-  // The level timer of the advertising module is started here once that module exists.
+  if (AdsEvents* ads = AdsEvents::Instance()) ads->StartTimerRoutine();
   UIWindow::Hide();
 }
 

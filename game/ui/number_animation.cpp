@@ -1,17 +1,10 @@
 #include "game/ui/number_animation.h"
 
-#include "engine/base/log.h"
+#include <utility>
+
 #include "game/config/number_animation_data.h"
 
 namespace {
-
-using engine::Ease;
-
-Ease EaseByName(const std::string& name) {
-  if (auto ease = NumberAnimationData::EaseNamed(name)) return *ease;
-  engine::Log::Warning("number animation: unknown curve \"" + name + "\", using Linear");
-  return Ease::Linear;
-}
 
 engine::LoopType LoopTypeByName(const std::string& name) {
   if (name == "Yoyo") return engine::LoopType::Yoyo;
@@ -27,10 +20,7 @@ engine::Tween NumberAnimation::Play(std::function<void(float)> setter, const eng
   const float to = reversed ? beginValue : endValue;
   engine::Tween tween = engine::Tween::FromTo(std::move(setter), from, to, duration);
   tween.SetDelay(delay).SetUnscaledTime(shouldUseUnscaledDeltaTime).SetTarget(handler);
-  if (curve.empty())
-    tween.SetEase(ease);
-  else
-    tween.SetEase(curve);
+  curve.ApplyTo(tween);
   if (loop) tween.SetLoops(-1, loopType);
   if (callback) tween.OnComplete(std::move(callback));
   return tween;
@@ -39,7 +29,6 @@ engine::Tween NumberAnimation::Play(std::function<void(float)> setter, const eng
 void NumberAnimation::SetupData(const NumberAnimation& other) {
   duration = other.duration;
   curve = other.curve;
-  ease = other.ease;
   delay = other.delay;
   shouldUseUnscaledDeltaTime = other.shouldUseUnscaledDeltaTime;
   beginValue = other.beginValue;
@@ -49,7 +38,7 @@ void NumberAnimation::SetupData(const NumberAnimation& other) {
 NumberAnimation NumberAnimation::FromData(const NumberAnimationData& data) {
   NumberAnimation animation;
   animation.duration = data.duration;
-  animation.ease = EaseByName(data.curve);
+  animation.curve = data.curve;
   animation.delay = data.delay;
   animation.loop = data.loop;
   animation.loopType = LoopTypeByName(data.loopType);

@@ -1,16 +1,13 @@
 #pragma once
 // CommonAnimation and NumberAnimation: the description of one number tween, as designers put it
-// on a component, and the call that plays it on the engine's tweens.
-// Stand-in: only what the customer's face needs so far (playing, copying, reading the asset
-// record); the other tween components of the interface are still to be built.
+// on a component or in an asset (the customer's faces), and the call that plays it.
 //
 // Lifetime: Play hands `setter` and `callback` to the tween, which keeps them until it dies; the
 // tween is targeted at `handler`, so it dies with the handler's object and the handler can kill
 // all its tweens at once (engine::Tweens::Kill(handler)). Setters must not outlive what they write.
 #include <functional>
 
-#include "engine/tween/animation_curve.h"
-#include "engine/tween/ease.h"
+#include "engine/tween/easing.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_types.h"
 
@@ -24,9 +21,7 @@ class CommonAnimation {
   virtual ~CommonAnimation() = default;
 
   float duration = 0.1f;
-  // The ease as a curve; when it has no keys, `ease` is used (assets name an ease).
-  engine::AnimationCurve curve;
-  engine::Ease ease = engine::Ease::Linear;
+  engine::Easing curve;  // the ease: a preset or a curve of keys
   float delay = 0.0f;
   bool loop = false;  // repeat forever
   engine::LoopType loopType = engine::LoopType::Restart;
@@ -48,6 +43,6 @@ class NumberAnimation : public CommonAnimation {
   // Copies another description, its loop settings excepted.
   void SetupData(const NumberAnimation& other);
 
-  // From the asset record; an ease name that is not known becomes Linear, with a warning.
+  // From the asset record.
   static NumberAnimation FromData(const NumberAnimationData& data);
 };

@@ -14,6 +14,7 @@
 
 #include "engine/json/json.h"
 #include "engine/store/store.h"
+#include "tests/app/reward_taps.h"
 
 namespace fs = std::filesystem;
 
@@ -25,8 +26,15 @@ const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
 // out on a 1080 x 1920 canvas around its centre (game/scenes/gameplay_windows.cpp, meta_scene.cpp).
 constexpr const char* kScene = "0.5 0.45";         // the customer: no control there
 constexpr const char* kStageButton = "0.5 0.906";  // next stage, then the photo (canvas y -780)
-constexpr const char* kContinue = "0.5 0.656";     // the result window's button (canvas y -300)
+constexpr const char* kNoThanks = "0.5 0.885";     // the result window's "no, thanks" (canvas y -740)
+constexpr const char* kFinish = "0.5 0.911";       // its continue button, once the money is taken (y -790)
 constexpr const char* kPlay = "0.5 0.76";          // the barbershop's play button (canvas y -500)
+
+// From the photo to the next level: the photo shows 2.2 s, then the result; after "no, thanks"
+// the continue button pops in within 1.3 s; the count then finishes and the window closes.
+const std::string kThroughTheResult = std::string("+150 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n";
+// After the first level (level number 0) the single chest is offered: declined.
+const std::string kThroughTheFirstResult = kThroughTheResult + reward_taps::DeclineTheSingleChest();
 
 struct ProgramRun {
   int exitCode = -1;
@@ -87,32 +95,38 @@ class LevelLoopTest : public ::testing::Test {
     return RunProgram("--headless --frames " + std::to_string(frames) + " --input-script " + script.string() +
                       " --data-dir " + (root / "data").string() + " " + more);
   }
-  // The level number in the saved record.
-  int SavedLevel() {
+  // A field of the saved record.
+  int Saved(const char* field) {
     auto store = engine::OpenSqliteStore((root / "data" / "store.sqlite").string());
     if (!store) {
       ADD_FAILURE() << store.error();
       return -1;
     }
     const std::string record = store.value()->GetString("PlayerData");
-    return engine::Json::parse(record).at("level").get<int>();
+    return engine::Json::parse(record).at(field).get<int>();
   }
+  int SavedLevel() { return Saved("level"); }
   std::string Log() { return ReadFile(root / "data" / "barber.log"); }
 
   fs::path root;
 };
 
-TEST_F(LevelLoopTest, TheFirstLevelStartsOnATapEndsWithThePhotoAndTheNextLevelFollows) {
+TEST_F(LevelLoopTest, TheFirstLevelRunsFromItsTapToTheClosedResultWindowAndSavesTheMoneyItShowed) {
   const auto script = Script(std::string("# the first level: one haircut\n") +  //
                              "40 tap " + kScene + "\n" +                        // tap to start
                              "+30 tap " + kStageButton + "\n" +                 // the photo
-                             "+30 tap " + kContinue + "\n");                    // the result window
-  const ProgramRun run = Play(script, 160);
+                             kThroughTheFirstResult);                           // the money; no chest
+  const ProgramRun run = Play(script, 480);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string log = Log();
+  EXPECT_NE(log.find("started polaroid"), std::string::npos) << log;
   EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_0 Count_0"), std::string::npos) << log;
+  EXPECT_NE(log.find("ReportEvents level_finish level_number=0"), std::string::npos) << log;
+  EXPECT_EQ(Count(log, "pressed"), 1) << "the money was taken once";
   EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_1"), std::string::npos) << "the next level started";
   EXPECT_EQ(SavedLevel(), 1);
+  EXPECT_EQ(Saved("money"), 150) << "the first level's window shows 150 and pays it";
+  EXPECT_EQ(Saved("lastEarned"), 150);
 }
 
 TEST_F(LevelLoopTest, StagesEndWithTheNextButtonAndABonusLevelEndsOnceItsCountdownRanOut) {
@@ -124,17 +138,18 @@ TEST_F(LevelLoopTest, StagesEndWithTheNextButtonAndABonusLevelEndsOnceItsCountdo
   EditJson(assets / "Bonus/HaircutBonus.json", [](engine::Json& j) { j["durationSeconds"] = 2.0; });
   const auto script = Script(std::string() +                     //
                              "40 tap " + kScene + "\n" +         // tap to start
-                             "+20 tap " + kStageButton + "\n" +  // next stage: the colour
+                             "+80 tap " + kStageButton + "\n" +  // next stage (after a second): the colour
                              "+20 tap " + kStageButton + "\n" +  // the photo
-                             "+20 tap " + kContinue + "\n" +     // the bonus level: the barbershop opens
-                             "+30 tap " + kPlay + "\n" +         // back to the level
-                             "+20 tap " + kScene + "\n" +        // the countdown starts
-                             "+20 tap " + kStageButton + "\n" +  // the next customer
-                             "+150 tap " + kContinue + "\n");    // the countdown ran out long ago
-  const ProgramRun run = Play(script, 380, "--assets " + assets.string());
+                             kThroughTheFirstResult +            // the bonus level: the barbershop opens
+                             "+40 tap " + kPlay + "\n" +         // back to the level
+                             "+70 tap " + kScene + "\n" +        // the countdown starts; the tutorial goes
+                             "+20 tap " + kStageButton + "\n" +  // no next button on a bonus level: nothing
+                             "+150 tap " + kNoThanks + "\n" +    // the countdown ran out long ago
+                             "+90 tap " + kFinish + "\n");
+  const ProgramRun run = Play(script, 860, "--assets " + assets.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string log = Log();
-  EXPECT_EQ(Count(log, "nextStage"), 2) << log;
+  EXPECT_EQ(Count(log, "nextStage"), 1) << log;
   EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_0 Count_0"), std::string::npos) << log;
   EXPECT_NE(log.find("ProgressAnalytics Start BonusLvls BonusLevel_1\n"), std::string::npos) << log;
   EXPECT_NE(log.find("BonusLvls level_1 Score_"), std::string::npos) << "the bonus level ended";

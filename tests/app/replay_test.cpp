@@ -11,6 +11,7 @@
 
 #include "engine/json/json.h"
 #include "tests/app/program_run.h"
+#include "tests/app/reward_taps.h"
 #include "tests/app/session_outcome.h"
 
 namespace fs = std::filesystem;
@@ -21,8 +22,9 @@ namespace {
 // Where the player presses, as fractions of the window (see level_loop_test.cpp).
 constexpr const char* kScene = "0.5 0.45";
 constexpr const char* kStageButton = "0.5 0.906";
-constexpr const char* kContinue = "0.5 0.656";
-constexpr const char* kPlay = "0.5 0.76";  // the barbershop's play button
+constexpr const char* kNoThanks = "0.5 0.885";  // the result window's "no, thanks"
+constexpr const char* kFinish = "0.5 0.911";    // its continue button, once the money is taken
+constexpr const char* kPlay = "0.5 0.76";       // the barbershop's play button
 
 // A drag to and fro over the top of the customer's hair, one step a frame.
 std::string Drag(const char* device, int steps, bool release = true) {
@@ -35,18 +37,23 @@ std::string Drag(const char* device, int steps, bool release = true) {
   return release ? lines + "+1 up 0.5 0.5 " + device + "\n" : lines;
 }
 
-// The photo, the result window, and back from the barbershop to the next level.
-std::string FinishLevel() {
-  return std::string("+20 tap ") + kStageButton + "\n+20 tap " + kContinue + "\n+30 tap " + kPlay + "\n";
+// The photo (shown 2.2 s), the result window (no thanks; continue once the money is taken), the
+// reward screens due after it, and back from the barbershop to the next level.
+std::string FinishLevel(const std::string& rewards = "") {
+  return std::string("+20 tap ") + kStageButton + "\n+150 tap " + kNoThanks + "\n+90 tap " + kFinish + "\n" + rewards +
+         "+30 tap " + kPlay + "\n";
 }
 
 // Three levels, the first with a finger's haircut, and the fourth begun with the mouse: the last
-// frame shows the customer, the scissors and the cut.
+// frame shows the customer, the scissors and the cut. After the first the single chest is
+// declined, after the second the keys (one, then two) open three chests, after the third the
+// wheel spins.
 std::string FourLevels() {
-  return std::string("40 tap ") + kScene + "\n" + Drag("finger", 20) + FinishLevel() + FinishLevel() + FinishLevel() +
-         Drag("mouse", 20, false);
+  return std::string("40 tap ") + kScene + "\n" + Drag("finger", 20) +
+         FinishLevel(reward_taps::DeclineTheSingleChest()) + FinishLevel(reward_taps::OpenThreeChests()) +
+         FinishLevel(reward_taps::SpinTheWheel()) + Drag("mouse", 20, false);
 }
-constexpr int kFourLevelsFrames = 322;
+constexpr int kFourLevelsFrames = 1550;
 
 class ReplayTest : public ::testing::Test {
  protected:
@@ -177,15 +184,14 @@ TEST_F(ReplayTest, EverySessionIsRecordedAndOneThatLogsAnErrorIsKeptBesideTheLog
   for (const auto& entry : fs::directory_iterator(data))
     if (entry.path().filename().string().starts_with("fault-")) kept = entry.path();
   ASSERT_FALSE(kept.empty()) << faulty.output;
-  EXPECT_NE(faulty.output.find("this session logged an error ("), std::string::npos)
-      << faulty.output;
+  EXPECT_NE(faulty.output.find("this session logged an error ("), std::string::npos) << faulty.output;
   EXPECT_NE(faulty.output.find("kept at " + fs::absolute(kept).lexically_normal().string()), std::string::npos)
       << faulty.output;
   EXPECT_NE(ReadFile(data / "barber.log").find("recording: this session's recording is kept at"), std::string::npos);
   EXPECT_EQ(ReadFile(kept), ReadFile(data / "recordings" / "session.rec"));
 
-  const ProgramRun replayed = RunProgram("--replay " + kept.string() + " --headless --data-dir " +
-                                         (root / "replayed").string());
+  const ProgramRun replayed =
+      RunProgram("--replay " + kept.string() + " --headless --data-dir " + (root / "replayed").string());
   EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
 }
 

@@ -150,6 +150,35 @@ void Canvas::Shadow(const Sdf& shape, glm::vec2 offset, float softness, engine::
   });
 }
 
+void Canvas::Stamp(const engine::Texture2D& picture, glm::vec2 centre, float scale, engine::Color tint) {
+  const glm::vec2 size = glm::vec2(picture.width(), picture.height()) * scale;
+  const glm::vec2 low = centre - size * 0.5f;
+  const int x0 = std::max(0, static_cast<int>(std::floor(low.x)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(low.y)));
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(low.x + size.x)));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(low.y + size.y)));
+  // Premultiplied, so transparent texels do not darken the edges they blend into.
+  auto texel = [&](int x, int y) {
+    x = std::clamp(x, 0, picture.width() - 1);
+    y = std::clamp(y, 0, picture.height() - 1);
+    const engine::Color c = picture.GetPixel(x, y);
+    return engine::Color{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+  };
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      // The source point under this pixel's centre, in source pixels (centres at .5).
+      const glm::vec2 at =
+          (glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - low) / scale - glm::vec2(0.5f);
+      const int sx = static_cast<int>(std::floor(at.x)), sy = static_cast<int>(std::floor(at.y));
+      const float fx = at.x - static_cast<float>(sx), fy = at.y - static_cast<float>(sy);
+      if (at.x < -0.5f || at.y < -0.5f || at.x > picture.width() - 0.5f || at.y > picture.height() - 0.5f) continue;
+      const engine::Color p =
+          Mix(Mix(texel(sx, sy), texel(sx + 1, sy), fx), Mix(texel(sx, sy + 1), texel(sx + 1, sy + 1), fx), fy);
+      if (p.a <= 0.0f) continue;
+      Blend(y * width_ + x, {p.r / p.a * tint.r, p.g / p.a * tint.g, p.b / p.a * tint.b, p.a * tint.a}, 1.0f);
+    }
+}
+
 std::shared_ptr<engine::Texture2D> Canvas::ToTexture(const std::string& name) const {
   auto texture = engine::Texture2D::Create(width_, height_, engine::TextureFormat::RGBA32, name);
   for (int y = 0; y < height_; ++y)

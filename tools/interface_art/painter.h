@@ -57,6 +57,9 @@ class Canvas {
   void Wash(const Paint& paint);
   // A soft shadow: the shape blurred by `softness` pixels, moved by `offset`.
   void Shadow(const Sdf& shape, glm::vec2 offset, float softness, engine::Color color);
+  // Another picture over this one, centred at `centre` and scaled (bilinear), times `tint`.
+  void Stamp(const engine::Texture2D& picture, glm::vec2 centre, float scale,
+             engine::Color tint = engine::Color::white());
 
   std::shared_ptr<engine::Texture2D> ToTexture(const std::string& name) const;
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "tools/interface_art/painter.h"
+#include "tools/interface_art/palette.h"
 #include "tools/interface_art/reward_pictures.h"
 #include "tools/interface_art/tool_pictures.h"
 
@@ -19,23 +20,7 @@ using glm::vec2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// --- palette
-const Color kCream = Hex(0xF1E6D3);
-const Color kCreamStripe = Hex(0xE7D8BF);
-const Color kTeal = Hex(0x3E7C7B);
-const Color kTealDark = Hex(0x2F6463);
-const Color kWood = Hex(0x9C6B43);
-const Color kWoodDark = Hex(0x6E4728);
-const Color kWoodLight = Hex(0xC08A5C);
-const Color kPoleRed = Hex(0xD64545);
-const Color kPoleBlue = Hex(0x2F5EA8);
-const Color kGold = Hex(0xE8B64C);
-const Color kGoldDark = Hex(0xB8862A);
-const Color kSilver = Hex(0xDDE3E8);
-const Color kSilverDark = Hex(0x8D99A6);
-const Color kInk = Hex(0x2B3440);
-const Color kWhite = Color::white();
-const Color kShadow{0.0f, 0.0f, 0.0f, 0.28f};
+using namespace art::palette;
 
 // A repeatable scatter: the same points on every bake.
 struct Scatter {
@@ -381,7 +366,7 @@ std::vector<ArtPicture> PaintSceneArt() {
   constexpr int kIcon = 128;
   constexpr int kSmallIcon = 96;
   const float smallScale = static_cast<float>(kSmallIcon) / 96.0f;
-  return {
+  std::vector<ArtPicture> all{
       {"Backgrounds/Regular", RegularBackground(false)},
       {"Backgrounds/BetweenLevels", RegularBackground(true)},
       {"Backgrounds/HaircutBonus", BonusBackground(Hex(0xF6A623), Hex(0xF8BE5A), Hex(0xFFE7A8), false, "HaircutBonus")},
@@ -404,6 +389,9 @@ std::vector<ArtPicture> PaintSceneArt() {
       {"Scenery/HairHeap", HairHeap()},
       {"Scenery/Bunting", Bunting()},
   };
+  std::vector<ArtPicture> screens = PaintScreenArt(all);
+  for (ArtPicture& picture : screens) all.push_back(std::move(picture));
+  return all;
 }
 
 }  // namespace

@@ -310,12 +310,6 @@ std::shared_ptr<engine::Texture2D> WhiteIcon(const Sdf& shape, const std::string
   return c.ToTexture(name);
 }
 
-Sdf VideoShape() {
-  const auto screen = art::Box({48.0f, 50.0f}, {40.0f, 30.0f}, 10.0f);
-  const auto play = art::Polygon({{38, 66}, {64, 50}, {38, 34}});
-  return art::Union(art::Subtract(screen, art::Offset(play, 2.0f)), art::Box({48.0f, 12.0f}, {18.0f, 4.0f}, 2.0f));
-}
-
 Sdf CloseShape() {
   const vec2 c(48.0f, 48.0f);
   return art::Union(art::Capsule(c + vec2(-26, -26), c + vec2(26, 26), 9.0f),
@@ -634,10 +628,8 @@ std::vector<ArtPicture> PaintRewardArt() {
       {"Interface/Rewards/WheelPointer", WheelPointer()},
       {"Interface/Rewards/WheelHub", WheelHub()},
       {"Interface/Rewards/WheelStand", WheelStand()},
-      {"Interface/Icons/Video", WhiteIcon(VideoShape(), "Video")},
       {"Interface/Icons/Close", WhiteIcon(CloseShape(), "Close")},
       {"Interface/Icons/Spin", WhiteIcon(SpinShape(), "Spin")},
-      {"Interface/Icons/Key", WhiteIcon(KeyShape(96.0f), "KeyIcon")},
       {"Icons/Prizes/Coins", Coins()},
       {"Icons/Prizes/CoinBag", CoinBag()},
       {"Icons/Prizes/Cap", Cap()},

@@ -196,7 +196,7 @@ const BrokenCase kBrokenCases[] = {
      [](const fs::path& r) {
        EditJson(r / kFaces, [](Json& j) { j["data"][1]["blendShapesAnimation"][0]["animation"]["curve"] = "OutQaud"; });
      },
-     "face Angry: unknown curve \"OutQaud\""},
+     "unknown ease \"OutQaud\""},
     {"EmptyFaceList", [](const fs::path& r) { EditJson(r / kFaces, [](Json& j) { j["data"] = Json::array(); }); },
      "CharacterFaceAnimationSettings.json: the face list is empty"},
     {"NoAngryFace",

@@ -73,25 +73,30 @@ TEST_F(BonusLevelTest, WhenTheBarbershopDoesNotOpenTheFirstTapStartsTheCountdown
   EXPECT_TRUE(CountdownRunning());
 }
 
-TEST_F(BonusLevelTest, TheNextStageButtonSeatsCustomerAfterCustomerUntilTheTimeIsUp) {
+TEST_F(BonusLevelTest, EnoughHairCutSeatsCustomerAfterCustomerUntilTheTimeIsUp) {
   StartBonus();
   const engine::Gradient scrapColourBefore = HairScrapSpawner::_curColor;
   EXPECT_TRUE(scrapColourBefore.colorKeys.empty())
       << "the first customer is seated while the barbershop opens: the scrap colour stays";
   LeaveBarbershop();
   Tap(kOnTheScene);
-  ASSERT_TRUE(StepUntil([this] { return Shown(window()._nextButton); }));
+  world.Step(40);
+  EXPECT_FALSE(Shown(window()._nextButton)) << "a bonus customer is not ended by the player";
 
   engine::Ref<Character> first(customer());
   Evaluate::score = 0.5f;
-  ASSERT_TRUE(Press(window()._nextButton));
-  EXPECT_FALSE(first);
+  Evaluate::cutPixel = 1000000;  // all the hair cut: the window moves on by itself
+  ASSERT_TRUE(StepUntil([&] { return !first; }));
+  world.Step(2);
   ASSERT_NE(customer(), nullptr);
   EXPECT_EQ(stage(), WorkType::Haircut) << "the stage does not move";
   EXPECT_EQ(level().charactersCompletedCount, 2);
   EXPECT_EQ(Evaluate::score, 0.0f) << "the score starts afresh for the new customer";
   EXPECT_FALSE(HairScrapSpawner::_curColor.colorKeys.empty()) << "later customers set the scrap colour";
-  ASSERT_TRUE(StepUntil([this] { return Shown(window()._nextButton); })) << "again for the next customer";
+  EXPECT_EQ(Evaluate::cutPixel, 0) << "the count starts afresh";
+  engine::Ref<Character> second(customer());
+  Evaluate::cutPixel = 1000000;
+  ASSERT_TRUE(StepUntil([&] { return !second; })) << "again for the next customer";
 }
 
 TEST_F(BonusLevelTest, WithoutFallenScrapsTheEndOfTheCountdownEndsTheLevelWithTheBonusStars) {
@@ -106,7 +111,7 @@ TEST_F(BonusLevelTest, WithoutFallenScrapsTheEndOfTheCountdownEndsTheLevelWithTh
   EXPECT_EQ(LogCount("ProgressAnalytics Start BonusLvls BonusLevel_1 Count_0"), 1);
   EXPECT_FALSE(engine::GameObject::Find("BonusScenery")) << "the bonus scenery goes with the level";
 
-  ASSERT_TRUE(Press(result()._continueButton));
+  CloseResult();
   EXPECT_EQ(PlayerStatistics::Level(), 2);
   EXPECT_TRUE(world.NoErrors());
 }

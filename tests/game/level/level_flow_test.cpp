@@ -40,10 +40,7 @@ class LevelFlowTest : public GameplayTest {
     world.Step();
   }
   // Ends the level with the photo; the result window follows.
-  void TakePhoto() {
-    ASSERT_TRUE(Press(window()._polaroidButton)) << "no photo button";
-    ASSERT_TRUE(StepUntil([this] { return Shown(result()); })) << "no result window";
-  }
+  void TakePhoto() { TakePhotoToTheResult(); }
 };
 
 TEST_F(LevelFlowTest, TheLevelStartReportUsesTheEntryWithinTheListAndTheLevelNumber) {
@@ -82,7 +79,7 @@ TEST_F(LevelFlowTest, ASingleStageLevelOffersThePhotoAndItsEndCountsStarsAndRepo
   EXPECT_EQ(journal, (std::vector<std::string>{"end", "finished"}));
   EXPECT_EQ(PlayerStatistics::Level(), 0) << "raised when the result window closes";
 
-  ASSERT_TRUE(Press(result()._continueButton));
+  CloseResult();
   EXPECT_EQ(PlayerStatistics::Level(), 1);
   ASSERT_TRUE(StepUntil([&] { return !journal.empty() && journal.back() == "start 1"; }));
   EXPECT_TRUE(world.NoErrors());
@@ -149,7 +146,7 @@ TEST_F(LevelFlowTest, TheRunnerSetsUpTheEvaluationWithTheLevelsPictureAndNoneOnA
 
   TapToPlay();
   TakePhoto();
-  ASSERT_TRUE(Press(result()._continueButton));
+  CloseResult();
   ASSERT_TRUE(StepUntil([this] { return level().IsBonusLevel() && customer(); }));
   EXPECT_EQ(evaluate->evaluateData, EvaluateData{});
 }

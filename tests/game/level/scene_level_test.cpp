@@ -69,10 +69,9 @@ TEST_F(SceneLevelTest, AnAdServiceThatNeverReportsHoldsTheFirstLevelFiveSecondsO
 
   Tap(kOnTheScene);
   world.Step();
-  ASSERT_TRUE(Press(window()._polaroidButton));
-  ASSERT_TRUE(StepUntil([this] { return Shown(result()); }));
-  ASSERT_TRUE(Press(result()._continueButton));
-  EXPECT_TRUE(Shown(window())) << "the next level does not wait again";
+  TakePhotoToTheResult();
+  CloseResult();
+  ASSERT_TRUE(StepUntil([this] { return Shown(window()); })) << "the next level does not wait again";
   EXPECT_EQ(world.Errors().size(), 1u);
 }
 
@@ -82,8 +81,9 @@ TEST_F(SceneLevelTest, TheResultWindowWaitsUntilNoInterstitialIsPending) {
   StartAt(0);
   Tap(kOnTheScene);
   world.Step();
-  GameplayUI::inter = false;  // an interstitial after the photo is on screen
   ASSERT_TRUE(Press(window()._polaroidButton));
+  ASSERT_TRUE(StepUntil([this] { return !Shown(window()); }, window()._waitTime + 1.0f)) << "the level ends";
+  GameplayUI::inter = false;  // as while an interstitial after the photo is on screen
   world.Step(30);
   EXPECT_FALSE(Shown(result()));
   GameplayUI::inter = true;

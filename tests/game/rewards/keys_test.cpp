@@ -42,10 +42,6 @@ class KeysTest : public GameplayTest {
   static glm::vec2 OnScreen(const KeyPickUpAble& key) {
     return glm::vec2(key._renderCamera->WorldToScreenPoint(key.transform()->position()));
   }
-  void TakePhoto() {
-    ASSERT_TRUE(Press(window()._polaroidButton)) << "no photo button";
-    ASSERT_TRUE(StepUntil([this] { return Shown(result()); })) << "no result window";
-  }
 };
 
 struct AppearCase {
@@ -102,7 +98,7 @@ TEST_F(KeysTest, KeysLeftOnTheScreenAreCollectedWhenTheLevelEndsAndAFourthIsNotK
   ASSERT_EQ(LiveKeys().size(), 2u);
   engine::Ref<KeyPickUpAble> flying(LiveKeys().front());
   Tap(OnScreen(*flying));  // in flight when the level ends: collected once, not twice
-  TakePhoto();
+  TakePhotoToTheResult();
   world.Step(2);
   EXPECT_TRUE(LiveKeys().empty());
   EXPECT_FALSE(flying);

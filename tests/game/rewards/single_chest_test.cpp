@@ -29,6 +29,8 @@ class SingleChestTest : public ::testing::Test {
   SingleChestTest() {
     mask_templates::RegisterMaskTemplates();
     engine::Services::SetAds(ads_);
+    // The game's ad events come from the provider through the scene's AdsEvents.
+    engine::GameObject::Create("AdsEvents")->AddComponent<AdsEvents>();
     OneChestSettings settings;
     settings._defaultPrize = Prize("Prizes/Coins_250");
     settings._onePrize = {Prize("Prizes/Mask_Cucumber"), Prize("Prizes/Blanket_Stripes")};

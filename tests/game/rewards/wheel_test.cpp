@@ -22,7 +22,7 @@
 #include "game/scenes/ui_content.h"
 #include "game/scenes/wheel_screen.h"
 #include "game/services/ads_events.h"
-#include "game/ui/timmer.h"
+#include "game/ui/t_immer.h"
 #include "tests/game/rewards/reward_test_support.h"
 #include "tests/support/test_world.h"
 
@@ -52,6 +52,8 @@ class WheelTest : public ::testing::Test {
   WheelTest() {
     mask_templates::RegisterMaskTemplates();
     engine::Services::SetAds(ads_);
+    // The game's ad events come from the provider through the scene's AdsEvents.
+    engine::GameObject::Create("AdsEvents")->AddComponent<AdsEvents>();
     reward_settings::Use(TwoSetUps());
     engine::BuildScope build;  // as a scene builder builds it: the lifecycle runs once it is made
     engine::Canvas* canvas = scenes::CreateScreenCanvas("Windows", 0);

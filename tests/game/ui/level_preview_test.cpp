@@ -168,6 +168,11 @@ TEST(LoadingNoRewardTest, TheButtonIsClickableOnlyOnceARewardedAdIsReadyAndEnabl
   object->AddComponent<engine::Image>();
   auto* button = object->AddComponent<engine::Button>();
   auto* pulse = object->AddComponent<TweenAppendSequence>();
+  TweenAppendSequence::Animations grow;
+  grow.changeVector = glm::vec3(1.1f);
+  grow.loopType = engine::LoopType::Yoyo;
+  grow.loopsAmoungt = -1;
+  pulse->_animationsSequence = {{{grow}}};
   auto* guard = object->AddComponent<LoadingNoReward>();
   guard->_button = button;
   guard->_animator = pulse;

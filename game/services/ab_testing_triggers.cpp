@@ -1,0 +1,7 @@
+#include "game/services/ab_testing_triggers.h"
+
+#include "engine/base/static_registry.h"
+
+bool ABTestingTriggers::profile = true;
+const bool ABTestingTriggers::resetRegistered =
+    engine::StaticRegistry::Register("ABTestingTriggers", [] { profile = true; });
