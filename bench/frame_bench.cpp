@@ -7,6 +7,10 @@
 // do before each timed frame. The result window is timed while its score bar fills and its
 // confetti flies (shown anew every few seconds), and while coins fly to its counter (a payment
 // every second and a half).
+//
+// The barbershop is timed full screen while its house turns (every frame draws the 3D view
+// anew), in the collection window over the turning house, and still at a build place with the
+// upgrade window open (the view is copied from the last picture).
 #include <sched.h>
 
 #include <algorithm>
@@ -28,8 +32,14 @@
 #include "engine/graphics/camera.h"
 #include "engine/platform/runtime.h"
 #include "game/config/money_logic.h"
+#include "game/config/player_statistics.h"
+#include "game/framework/scene_controller.h"
 #include "game/game_setup.h"
 #include "game/mechanics/character.h"
+#include "game/meta/window_main.h"
+#include "game/meta/window_manager.h"
+#include "game/scenes/character_template.h"
+#include "game/scenes/layers.h"
 
 namespace {
 
@@ -46,6 +56,8 @@ struct Scenario {
   std::function<bool(engine::Runtime&)> reach;
   // Before each timed frame.
   std::function<void(engine::Runtime&, int frame)> beforeFrame;
+  // The level number the player's record starts at (1 and above open the barbershop).
+  int levelNumber = 0;
 };
 
 void RunFrames(engine::Runtime& runtime, int frames) {
@@ -159,6 +171,29 @@ void PayAgain(engine::Runtime&, int frame) {
   if (frame % kPaymentEvery == 0) MoneyLogic::AddForwardMoney(kPayment, kPaidFrom);
 }
 
+// --- the barbershop, opened before the second level
+
+bool ReachBarbershop(engine::Runtime& runtime) {
+  RunFrames(runtime, kWarmUpFrames);
+  return SceneController::metaOpen && WindowManager::windowManager;
+}
+
+bool ReachCollection(engine::Runtime& runtime) {
+  if (!ReachBarbershop(runtime)) return false;
+  WindowManager::windowManager->Show(Windows::Collection, false);
+  RunFrames(runtime, kWarmUpFrames);
+  return true;
+}
+
+bool ReachBuildPlace(engine::Runtime& runtime) {
+  if (!ReachBarbershop(runtime)) return false;
+  auto* main = dynamic_cast<WindowMain*>(WindowManager::windowManager->Find(Windows::Main));
+  if (!main) return false;
+  main->OpenUpgrade();
+  RunFrames(runtime, kWarmUpFrames);  // the camera's move takes a second
+  return true;
+}
+
 std::vector<Scenario> Scenarios() {
   return {
       {"start menu", [](engine::Runtime& rt) { return RunFrames(rt, kWarmUpFrames), true; }, nullptr},
@@ -166,6 +201,9 @@ std::vector<Scenario> Scenarios() {
       {"level, cutting, faces", ReachCuttingLevel, CutWithFaces},
       {"result, bar and confetti", [](engine::Runtime& rt) { return ReachResult(rt, false); }, ConfettiAgain},
       {"result, coins to the counter", [](engine::Runtime& rt) { return ReachResult(rt, true); }, PayAgain},
+      {"barbershop, house turning", ReachBarbershop, nullptr, 1},
+      {"barbershop, collection", ReachCollection, nullptr, 1},
+      {"barbershop, build place", ReachBuildPlace, nullptr, 1},
   };
 }
 
@@ -195,6 +233,8 @@ bool Measure(const Scenario& scenario, const std::filesystem::path& scratch, con
     return false;
   }
   engine::Runtime& runtime = *started.value();
+  if (scenario.levelNumber > 0) PlayerStatistics::Level(scenario.levelNumber);
+  SceneController::canLoadMeta = true;  // as at every start of the program (an earlier scenario cleared it)
   game::StartGame();
   if (!scenario.reach(runtime)) {
     std::fprintf(stderr, "frame_bench: %s: the state was not reached\n", scenario.name.c_str());
@@ -235,11 +275,15 @@ void PinToOneCore() {
 
 }  // namespace
 
-// Usage: frame_bench [--screenshots DIR] (the last frame of each scenario, to see what was timed)
+// Usage: frame_bench [--screenshots DIR] [--scenario NAME]
+//   --screenshots: the last frame of each scenario, to see what was timed;
+//   --scenario: only the scenario of that name (to profile it).
 int main(int argc, char** argv) {
-  std::string shots;
-  for (int i = 1; i + 1 < argc; ++i)
+  std::string shots, only;
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--screenshots") shots = argv[i + 1];
+    if (std::string(argv[i]) == "--scenario") only = argv[i + 1];
+  }
   PinToOneCore();
   engine::Log::ResetSinks(false);  // quiet: the game's log lines are not what is measured
   game::RegisterGame();
@@ -248,6 +292,7 @@ int main(int argc, char** argv) {
   std::printf("%-28s %8s %8s %8s\n", "scenario", "p50 ms", "p99 ms", "mean ms");
   int failures = 0;
   for (const Scenario& scenario : Scenarios()) {
+    if (!only.empty() && scenario.name != only) continue;
     Timing t;
     if (!Measure(scenario, scratch, shots, t)) {
       ++failures;

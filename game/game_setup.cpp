@@ -5,8 +5,10 @@
 #include "game/config/placeholder_templates.h"
 #include "game/mechanics/hair_composers.h"
 #include "game/scenes/character_template.h"
+#include "game/scenes/cosmetic_templates.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/interface_effects_builder.h"
+#include "game/scenes/meta_scene_models.h"
 #include "game/scenes/reward_screens.h"
 #include "game/scenes/tool_templates.h"
 
@@ -17,6 +19,8 @@ void RegisterGame() {
   character_template::RegisterCharacterTemplates();
   tool_templates::RegisterToolTemplates();
   scenes::RegisterInterfaceEffectTemplates();
+  meta_scene::RegisterUpgradeTemplates();
+  cosmetic_templates::RegisterCosmeticTemplates();
   scenes::RegisterRewardTemplates();
   RegisterHairComposers();
   // Real templates are registered above; stand-ins fill only the names still missing.

@@ -21,7 +21,7 @@ esac
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libglm-dev
+  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libglm-dev libtinyobjloader-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-quicksand fonts-dejavu-core
   xvfb xauth

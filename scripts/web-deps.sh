@@ -168,6 +168,11 @@ build_fmtlib() {
   cmake_build -DFMT_TEST=OFF -DFMT_DOC=OFF
 }
 
+# The barbershop's models are OBJ files; tinyobjloader is one source file with a CMake build.
+build_tinyobjloader() {
+  cmake_build -DTINYOBJLOADER_BUILD_TEST_LOADER=OFF -DTINYOBJLOADER_BUILD_OBJ_STICHER=OFF
+}
+
 # GoogleTest from Debian's googletest package (its source is installed in /usr/src), for the unit
 # tests that run under node.
 build_googletest() {
@@ -237,6 +242,7 @@ build libsdl2-ttf libsdl2-ttf libsdl2 freetype
 build libsdl2-mixer libsdl2-mixer libsdl2
 build box2d box2d
 build fmtlib fmtlib
+build tinyobjloader tinyobjloader
 build googletest installed:googletest
 build nlohmann-json installed:nlohmann-json3-dev
 build glm installed:libglm-dev

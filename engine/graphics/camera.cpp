@@ -202,7 +202,9 @@ void Camera::Render() {
     std::vector<const DrawItem*> items;
     items.reserve(queue.size());
     for (const Projected& p : queue) items.push_back(&p.item);
-    DrawPerspective(view, items, clearFlags_ == CameraClearFlags::SolidColor, background_, target, frame_);
+    if (DrawPerspective(view, items, clearFlags_ == CameraClearFlags::SolidColor, background_, target, frame_,
+                        frameKey_))
+      ++drawnFrames_;
     ++renderCount_;
     return;
   }

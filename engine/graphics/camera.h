@@ -101,7 +101,8 @@ class Camera : public Behaviour {
   // --- rendering
   // Draws into the target now (the screen target for a screen camera).
   void Render();
-  // How many times this camera has rendered.
+  // How many times this camera has rendered, and (perspective cameras) how many of those drew
+  // triangles rather than copying the kept picture of an unchanged view.
   int renderCount() const { return renderCount_; }
   // Draw only what was added to a drawing that grows, when nothing else changed (see above).
   bool drawsAdditionsOnly() const { return drawsAdditionsOnly_; }
@@ -111,6 +112,7 @@ class Camera : public Behaviour {
 
   Camera();
   ~Camera() override;
+  int drawnFrameCount() const { return drawnFrames_; }
 
   // --- conversions
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
@@ -155,10 +157,12 @@ class Camera : public Behaviour {
   std::shared_ptr<RenderTexture> target_;
   Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
   int renderCount_ = 0;
+  int drawnFrames_ = 0;
   std::shared_ptr<Texture2D> frame_;  // a perspective camera's finished viewport, reused
   bool drawsAdditionsOnly_ = false;
   int additionsOnlyCount_ = 0;
   std::unique_ptr<KeptPicture> kept_;  // null: nothing kept
+  uint64_t frameKey_ = 0;             // what frame_ was drawn from
 };
 
 }  // namespace engine

@@ -54,6 +54,7 @@ Material::Material(const Material& other)
       ints_(other.ints_),
       blend_(other.blend_),
       cull_(other.cull_),
+      lit_(other.lit_),
       composer_(other.composer_),
       version_(other.version_) {}
 
@@ -67,6 +68,7 @@ Material& Material::operator=(const Material& other) {
   ints_ = other.ints_;
   blend_ = other.blend_;
   cull_ = other.cull_;
+  lit_ = other.lit_;
   composer_ = other.composer_;
   Changed();
   return *this;
@@ -128,6 +130,12 @@ void Material::blendMode(BlendMode mode) {
 void Material::cullMode(CullMode mode) {
   if (mode == cull_) return;
   cull_ = mode;
+  Changed();
+}
+
+void Material::lit(bool on) {
+  if (on == lit_) return;
+  lit_ = on;
   Changed();
 }
 

@@ -78,6 +78,9 @@ class Material {
   // Faces a perspective camera leaves out (none by default).
   CullMode cullMode() const { return cull_; }
   void cullMode(CullMode mode);
+  // Shaded per vertex by the enabled lights from the mesh's normals (light.h); off by default.
+  bool lit() const { return lit_; }
+  void lit(bool on);
   // Name of a registered composer, or empty for none.
   const std::string& composer() const { return composer_; }
   void composer(std::string name);
@@ -98,6 +101,7 @@ class Material {
   std::map<std::string, int> ints_;
   BlendMode blend_ = BlendMode::Alpha;
   CullMode cull_ = CullMode::Off;
+  bool lit_ = false;
   std::string composer_;
   uint64_t version_ = 1;
   mutable std::unique_ptr<CompositionCache> composition_;

@@ -27,6 +27,7 @@ class Mesh {
   std::vector<glm::vec3> vertices;
   std::vector<glm::vec2> uv;        // one per vertex, or empty
   std::vector<Color> colors;        // one per vertex, or empty
+  std::vector<glm::vec3> normals;   // one per vertex (local space, unit length), or empty: lit materials shade by them
   std::vector<uint32_t> triangles;  // three indices per triangle
   std::vector<BlendShape> blendShapes;
 

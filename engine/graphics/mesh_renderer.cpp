@@ -1,7 +1,10 @@
 #include "engine/graphics/mesh_renderer.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/light.h"
 
 namespace engine {
 
@@ -29,6 +32,26 @@ DrawItem MeshDrawItem(const Mesh& mesh, const std::vector<glm::vec3>& vertices, 
   return item;
 }
 
+void ShadeByLights(const Mesh& mesh, const glm::mat4& localToWorld, DrawItem& item) {
+  if (mesh.normals.size() != item.vertices.size()) return;
+  const glm::mat3 toWorld = glm::inverseTranspose(glm::mat3(localToWorld));
+  // Flat models repeat a face's normal at its corners: light each distinct normal once.
+  glm::vec3 lastNormal(0.0f);
+  Color lastLight = Light::Lighting(glm::vec3(0.0f));
+  bool known = false;
+  for (size_t i = 0; i < item.vertices.size(); ++i) {
+    if (!known || mesh.normals[i] != lastNormal) {
+      lastNormal = mesh.normals[i];
+      const glm::vec3 world = toWorld * lastNormal;
+      const float length = glm::length(world);
+      lastLight = Light::Lighting(length > 0.0f ? world / length : world);
+      known = true;
+    }
+    DrawVertex& v = item.vertices[i];
+    v.color = (v.color.ToColor() * lastLight).ToColor32();
+  }
+}
+
 Bounds WorldBounds(const std::vector<glm::vec3>& vertices, const glm::mat4& localToWorld) {
   if (vertices.empty()) return {glm::vec3(localToWorld[3]), glm::vec3(localToWorld[3])};
   glm::vec3 first = glm::vec3(localToWorld * glm::vec4(vertices[0], 1.0f));
@@ -45,7 +68,9 @@ void MeshRenderer::EmitDrawItems(const DrawContext& /*context*/, std::vector<Dra
   auto* filter = GetComponent<MeshFilter>();
   if (!filter || !filter->sharedMesh()) return;
   const Mesh& mesh = *filter->sharedMesh();
-  DrawItem item = MeshDrawItem(mesh, mesh.vertices, transform()->localToWorldMatrix(), VertexColor(Color::white()));
+  const glm::mat4 localToWorld = transform()->localToWorldMatrix();
+  DrawItem item = MeshDrawItem(mesh, mesh.vertices, localToWorld, VertexColor(Color::white()));
+  if (const auto& material = sharedMaterial(); material && material->lit()) ShadeByLights(mesh, localToWorld, item);
   item.texture = MaterialTexture();
   item.blend = MaterialBlend();
   item.cull = MaterialCull();

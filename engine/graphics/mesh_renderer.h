@@ -1,7 +1,7 @@
 #pragma once
 // A mesh drawn with the object's transform: MeshFilter holds the mesh, MeshRenderer on the same
 // object draws it with its first material (main texture or composed texture, colour times the
-// mesh's vertex colours).
+// mesh's vertex colours, times the lights for a lit material).
 #include <memory>
 
 #include "engine/core/component.h"
@@ -34,6 +34,9 @@ class MeshRenderer : public Renderer {
 // Shared by mesh renderers: one draw item of `mesh` with `vertices` (local space) in world space.
 DrawItem MeshDrawItem(const Mesh& mesh, const std::vector<glm::vec3>& vertices, const glm::mat4& localToWorld,
                       Color32 tint);
+// Multiplies the item's vertex colours (one per mesh vertex) by the enabled lights, from the mesh's
+// normals; nothing changes when the mesh has none.
+void ShadeByLights(const Mesh& mesh, const glm::mat4& localToWorld, DrawItem& item);
 Bounds WorldBounds(const std::vector<glm::vec3>& vertices, const glm::mat4& localToWorld);
 
 }  // namespace engine

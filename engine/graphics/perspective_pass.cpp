@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/base/static_registry.h"
+#include "engine/graphics/detail/draw_log.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/rasterizer.h"
 #include "engine/graphics/render_texture.h"
@@ -101,14 +103,72 @@ bool Kept(CullMode cull, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
   return cull == CullMode::Back ? front : !front;
 }
 
+// Everything the picture of a clearing camera follows from.
+uint64_t FrameKeyOf(const PerspectiveView& view, const std::vector<const DrawItem*>& items, const Color& background) {
+  detail::StepHash hash;
+  hash.Add(view.toCamera);
+  hash.Add(view.nearClip);
+  hash.Add(view.farClip);
+  hash.Add(view.tanHalfFieldOfView);
+  hash.Add(view.aspect);
+  hash.Add(view.viewportPixels);
+  hash.Add(view.viewportClip);
+  hash.Add(background);
+  for (const DrawItem* item : items) {
+    if (item->texture) {
+      hash.Add(item->texture->id());
+      hash.Add(item->texture->version());
+      hash.Add(item->texture->filterMode());
+    }
+    hash.Add(item->blend);
+    hash.Add(item->cull);
+    hash.Add(item->vertices.size());
+    hash.Add(item->vertices.data(), item->vertices.size() * sizeof(DrawVertex));
+    hash.Add(item->indices.size());
+    hash.Add(item->indices.data(), item->indices.size() * sizeof(uint32_t));
+  }
+  return hash.value();
+}
+
+void CopyToTarget(const std::shared_ptr<Texture2D>& frame, const RectInt& area,
+                  const std::shared_ptr<RenderTexture>& target) {
+  Painter paint(target);
+  DrawItem copy;
+  copy.texture = frame;
+  copy.blend = BlendMode::Opaque;
+  const auto x0 = static_cast<float>(area.x), y0 = static_cast<float>(area.y);
+  const auto x1 = static_cast<float>(area.xMax()), y1 = static_cast<float>(area.yMax());
+  copy.AddQuad({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+               Color32::white());
+  paint.Draw(copy);
+}
+
+// One buffer for every perspective render (they run one after another on the main thread): a
+// full-screen view drawn every frame does not pay for fresh memory each time.
+Rasterizer& Scratch(int width, int height) {
+  static Rasterizer raster(0, 0);
+  static const bool registered =
+      StaticRegistry::Register("engine.PerspectiveScratch", [] { raster = Rasterizer(0, 0); });
+  (void)registered;
+  raster.Resize(width, height);
+  return raster;
+}
+
 }  // namespace
 
-void DrawPerspective(const PerspectiveView& view, const std::vector<const DrawItem*>& items, bool clear,
+bool DrawPerspective(const PerspectiveView& view, const std::vector<const DrawItem*>& items, bool clear,
                      const Color& background, const std::shared_ptr<RenderTexture>& target,
-                     std::shared_ptr<Texture2D>& frame) {
+                     std::shared_ptr<Texture2D>& frame, uint64_t& frameKey) {
   const RectInt& area = view.viewportClip;
-  if (area.empty()) return;
-  Rasterizer raster(area.width, area.height);
+  if (area.empty()) return false;
+  // A camera drawing over what the target shows depends on more than its items: never kept.
+  const uint64_t key = clear ? FrameKeyOf(view, items, background) : 0;
+  if (clear && frame && frameKey == key && frame->width() == area.width && frame->height() == area.height) {
+    CopyToTarget(frame, area, target);
+    return false;
+  }
+  frameKey = key;
+  Rasterizer& raster = Scratch(area.width, area.height);
   if (clear) {
     raster.Clear(background.ToColor32());
   } else {
@@ -188,16 +248,8 @@ void DrawPerspective(const PerspectiveView& view, const std::vector<const DrawIt
   for (int y = 0; y < area.height; ++y)
     frame->WriteRow(0, y, std::span<const Color32>(raster.Row(y), static_cast<size_t>(area.width)));
   frame->Apply();
-
-  Painter paint(target);
-  DrawItem copy;
-  copy.texture = frame;
-  copy.blend = BlendMode::Opaque;
-  const auto x0 = static_cast<float>(area.x), y0 = static_cast<float>(area.y);
-  const auto x1 = static_cast<float>(area.xMax()), y1 = static_cast<float>(area.yMax());
-  copy.AddQuad({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
-               Color32::white());
-  paint.Draw(copy);
+  CopyToTarget(frame, area, target);
+  return true;
 }
 
 }  // namespace engine

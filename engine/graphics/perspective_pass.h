@@ -6,6 +6,11 @@
 // depth, then see-through ones (blended, or with transparent vertex colours or texels) from the farthest triangle to
 // the nearest, testing depth without writing it, so they blend over whatever lies behind them. The finished viewport is
 // then copied into the target.
+//
+// A frame pays only for what changed: when the camera clears and neither it nor anything it draws
+// changed since its last render (same view, same vertices, colours, textures and their content),
+// its last picture is copied again without drawing a triangle.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,9 +36,10 @@ struct PerspectiveView {
 
 // Draws `items` (world space, in the camera's order) into the viewport of `target`: over
 // `background` when `clear`, else over what the target shows. `frame` is the camera's own picture
-// of the finished viewport, reused between renders.
-void DrawPerspective(const PerspectiveView& view, const std::vector<const DrawItem*>& items, bool clear,
+// of the finished viewport and `frameKey` what it was drawn from, both kept between renders.
+// Returns whether triangles were drawn (false: the kept picture was copied again).
+bool DrawPerspective(const PerspectiveView& view, const std::vector<const DrawItem*>& items, bool clear,
                      const Color& background, const std::shared_ptr<RenderTexture>& target,
-                     std::shared_ptr<Texture2D>& frame);
+                     std::shared_ptr<Texture2D>& frame, uint64_t& frameKey);
 
 }  // namespace engine

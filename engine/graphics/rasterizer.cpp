@@ -107,6 +107,13 @@ Rasterizer::Rasterizer(int width, int height)
       color_(static_cast<size_t>(width_) * height_),
       nearness_(color_.size(), 0.0f) {}
 
+void Rasterizer::Resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  color_.resize(static_cast<size_t>(width_) * height_);
+  nearness_.resize(color_.size());
+}
+
 void Rasterizer::Clear(Color32 color) {
   std::fill(color_.begin(), color_.end(), color);
   std::fill(nearness_.begin(), nearness_.end(), 0.0f);
@@ -166,15 +173,55 @@ void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
   const float invArea = 1.0f / static_cast<float>(area);
   const Sampler sampler(surface.texture, surface.bilinear);
 
+  // A face of one colour without a texture that covers what lies behind it (flat-shaded models)
+  // needs no colour per pixel: its pixel is worked out once, by the same blend.
+  const bool flat =
+      !surface.texture && v[0]->color == v[1]->color && v[1]->color == v[2]->color &&
+      (surface.blend == BlendMode::Opaque || (surface.blend == BlendMode::Alpha && v[0]->color.a >= 1.0f));
+  const Color32 flatPixel = flat ? Blend(v[0]->color, Color32(), surface.blend) : Color32();
+  const float nearnessStep = invArea * (static_cast<float>(stepX[0]) * (invDepth[0] - invDepth[2]) +
+                                        static_cast<float>(stepX[1]) * (invDepth[1] - invDepth[2]));
+
   for (int y = y0; y <= y1; ++y) {
     const Fixed centre{static_cast<int64_t>(x0) * kSubpixel + kHalfPixel,
                        static_cast<int64_t>(y) * kSubpixel + kHalfPixel};
     int64_t w[3];
     for (int k = 0; k < 3; ++k) w[k] = Edge(p[from[k]], p[to[k]], centre);
+    // The row's run of covered centres, from the edge sums: exactly the centres the per-pixel
+    // test would pass, without visiting the rest of the bounding box.
+    int64_t first = 0, last = x1 - x0;
+    for (int k = 0; k < 3 && first <= last; ++k) {
+      const int64_t at = w[k] + bias[k];  // passes where at + stepX * i >= 0
+      if (stepX[k] > 0) {
+        if (at < 0) first = std::max(first, (-at + stepX[k] - 1) / stepX[k]);
+      } else if (stepX[k] < 0) {
+        if (at < 0) {
+          first = last + 1;
+        } else {
+          last = std::min(last, at / -stepX[k]);
+        }
+      } else if (at < 0) {
+        first = last + 1;
+      }
+    }
+    if (first > last) continue;
+    for (int k = 0; k < 3; ++k) w[k] += stepX[k] * first;
     Color32* row = color_.data() + static_cast<size_t>(y) * width_;
     float* nearRow = nearness_.data() + static_cast<size_t>(y) * width_;
-    for (int x = x0; x <= x1; ++x, w[0] += stepX[0], w[1] += stepX[1], w[2] += stepX[2]) {
-      if (w[0] + bias[0] < 0 || w[1] + bias[1] < 0 || w[2] + bias[2] < 0) continue;
+    const int xFirst = x0 + static_cast<int>(first), xLast = x0 + static_cast<int>(last);
+    if (flat) {
+      // Nearness is affine along the row: worked out at the run's start, then stepped.
+      const float l0 = static_cast<float>(w[0]) * invArea, l1 = static_cast<float>(w[1]) * invArea;
+      float nearness = invDepth[2] + l0 * (invDepth[0] - invDepth[2]) + l1 * (invDepth[1] - invDepth[2]);
+      for (int x = xFirst; x <= xLast; ++x, nearness += nearnessStep) {
+        if (nearness <= nearRow[x]) continue;
+        row[x] = flatPixel;
+        if (surface.writesDepth) nearRow[x] = nearness;
+        ++pixelsDrawn_;
+      }
+      continue;
+    }
+    for (int x = xFirst; x <= xLast; ++x, w[0] += stepX[0], w[1] += stepX[1], w[2] += stepX[2]) {
       const float l0 = static_cast<float>(w[0]) * invArea, l1 = static_cast<float>(w[1]) * invArea;
       const float l2 = 1.0f - l0 - l1;
       const float nearness = l0 * invDepth[0] + l1 * invDepth[1] + l2 * invDepth[2];

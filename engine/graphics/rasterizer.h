@@ -38,6 +38,9 @@ class Rasterizer {
   };
 
   Rasterizer(int width, int height);
+  // A buffer of another size; the memory is kept, so a buffer used frame after frame is not
+  // allocated again. The content is undefined until Clear or Load.
+  void Resize(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
 

@@ -19,6 +19,7 @@
 #include "game/config/level_content_rules.h"
 #include "game/config/level_settings.h"
 #include "game/config/material_asset.h"
+#include "game/config/meta_content_check.h"
 #include "game/config/reward_content_rules.h"
 #include "game/mechanics/head_mesh.h"
 
@@ -420,4 +421,8 @@ class ContentChecker {
 
 }  // namespace
 
-std::vector<std::string> CheckContent() { return ContentChecker().Run(); }
+std::vector<std::string> CheckContent() {
+  std::vector<std::string> faults = ContentChecker().Run();
+  for (std::string& fault : CheckMetaContent()) faults.push_back(std::move(fault));
+  return faults;
+}

@@ -1,17 +1,18 @@
 #include "game/config/reward_content_rules.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/core/scene.h"
 #include "engine/graphics/pictures.h"
 #include "engine/resources/resources.h"
+#include "game/config/collection_data.h"
 #include "game/rewards/chest_prizes_settings.h"
 #include "game/rewards/one_chest_settings.h"
 #include "game/rewards/prize.h"
 #include "game/rewards/wheel_of_fortune_settings.h"
 #include "game/scenes/chest_room_screen.h"
-#include "game/scenes/mask_templates.h"
 #include "game/scenes/wheel_screen.h"
 
 namespace reward_content_rules {
@@ -20,8 +21,6 @@ namespace {
 using Faults = std::vector<std::string>;
 using Prizes = std::vector<std::shared_ptr<IPrize>>;
 
-// The folder blanket pictures lie in.
-const std::string kBlanketFolder = "Blankets/";
 
 std::string File(const std::string& resourcePath) { return engine::Resources::FilePath(resourcePath, ".json"); }
 
@@ -29,7 +28,12 @@ class RewardChecker {
  public:
   RewardChecker(std::string gameDataFile, std::vector<std::string> accessories)
       : gameDataFile_(std::move(gameDataFile)), accessories_(std::move(accessories)) {
-    for (const auto& mask : mask_templates::Masks()) masks_.push_back(mask.templateName);
+    // An item prize gives one of the collection's items: what the tabs list is what exists.
+    for (const std::string& path : {TabDataAsset::MasksPath, TabDataAsset::BlanketsPath, TabDataAsset::AccessoriesPath}) {
+      auto tab = TabDataAsset::Load(path);
+      if (!tab) continue;  // the collection's own check reports it
+      for (const CollectionItemData& item : tab->_customizableItems) collection_[item.kind].push_back(item.Accessory);
+    }
   }
 
   Faults Run(const GameData::Chests& chests) {
@@ -80,27 +84,49 @@ class RewardChecker {
       return;
     }
     if (prize.moneyValue != 0) Fault(where + ": an item prize pays nothing (moneyValue must be 0)");
-    if (kind == BlanketPrize::Kind) {
-      if (item.Accesorie) Fault(where + ": a BlanketPrize names a blanket picture (Skin), not a template");
-      if (item.Skin.empty()) {
-        Fault(where + ": a BlanketPrize names no blanket picture (_accessoryObject.Skin)");
-      } else if (item.Skin.rfind(kBlanketFolder, 0) != 0) {
-        Fault(where + ": the blanket \"" + item.Skin + "\" is not one of the blankets (under " + kBlanketFolder + ")");
-      } else if (auto picture = engine::Pictures::Load(item.Skin); !picture) {
-        Fault(where + ": the blanket: " + picture.error());
-      }
+    const bool blanket = kind == BlanketPrize::Kind;
+    if (blanket && item.Accesorie) Fault(where + ": a BlanketPrize names a blanket picture (Skin), not a template");
+    if (!blanket && !item.Skin.empty()) Fault(where + ": an " + kind + " names a template, not a picture (Skin)");
+    if (!prize.HasItem()) return Fault(where + ": an " + kind + " names no item (_accessoryObject)");
+    const auto itemKind = blanket                         ? CollectionItemData::Kind::blanket
+                          : kind == AccessoryPrize::Kind ? CollectionItemData::Kind::accessory
+                                                          : CollectionItemData::Kind::mask;
+    const auto& known = collection_[itemKind];
+    const auto same = [&item](const CustomPair& other) {
+      return other.Accesorie == item.Accesorie && other.Skin == item.Skin;
+    };
+    if (std::none_of(known.begin(), known.end(), same)) {
+      Fault(where + ": \"" + prize.GetName() + "\" is not one of the collection's " + KindWord(itemKind) + " (" +
+            File(TabPath(itemKind)) + ")");
       return;
     }
-    const bool accessory = kind == AccessoryPrize::Kind;
-    if (!item.Skin.empty()) Fault(where + ": an " + kind + " names a template, not a picture (Skin)");
-    if (!item.Accesorie) {
-      Fault(where + ": an " + kind + " names no item (_accessoryObject.Accesorie)");
-    } else if (!Names(accessory ? accessories_ : masks_, item.Accesorie.name)) {
-      Fault(where + ": \"" + item.Accesorie.name + "\" is not one of the " + (accessory ? "accessories" : "masks") +
-            (accessory ? " of " + gameDataFile_ : std::string(" (game/scenes/mask_templates.cpp)")));
-    } else if (!engine::Templates::Has(item.Accesorie.name)) {
+    if (itemKind == CollectionItemData::Kind::accessory && !Names(accessories_, item.Accesorie.name))
+      Fault(where + ": \"" + item.Accesorie.name + "\" is not one of the accessories of " + gameDataFile_);
+    if (item.Accesorie && !engine::Templates::Has(item.Accesorie.name))
       Fault(where + ": the template \"" + item.Accesorie.name + "\" is not registered");
+  }
+
+  static const char* KindWord(CollectionItemData::Kind kind) {
+    switch (kind) {
+      case CollectionItemData::Kind::mask:
+        return "masks";
+      case CollectionItemData::Kind::blanket:
+        return "blankets";
+      case CollectionItemData::Kind::accessory:
+        return "accessories";
     }
+    return "";
+  }
+  static const std::string& TabPath(CollectionItemData::Kind kind) {
+    switch (kind) {
+      case CollectionItemData::Kind::mask:
+        return TabDataAsset::MasksPath;
+      case CollectionItemData::Kind::blanket:
+        return TabDataAsset::BlanketsPath;
+      case CollectionItemData::Kind::accessory:
+        return TabDataAsset::AccessoriesPath;
+    }
+    return TabDataAsset::MasksPath;
   }
 
   void CheckPrizes(const Prizes& prizes) {
@@ -176,7 +202,7 @@ class RewardChecker {
   Faults faults_;
   std::string gameDataFile_;
   std::vector<std::string> accessories_;
-  std::vector<std::string> masks_;
+  std::map<CollectionItemData::Kind, std::vector<CustomPair>> collection_;
   std::set<std::string> checkedPrizes_;
 };
 

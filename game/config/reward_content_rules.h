@@ -5,9 +5,9 @@
 //
 //   - each asset is named and loads, with every prize it names;
 //   - a prize's picture loads; a MoneyPrize pays more than 0 and names no item; an item prize
-//     pays nothing and names a known item of its kind: an AccessoryPrize one of GameData's
-//     accessories, a MaskPrize one of the mask templates, a BlanketPrize a blanket picture that
-//     loads (under "Blankets/");
+//     pays nothing and names an item of the collection's tab of its kind (Meta/Collection/*),
+//     the same template or blanket picture; an accessory is also one of GameData's accessories,
+//     and a template it names is registered;
 //   - the chest room has regular prizes and top prizes; the single chest has items to offer;
 //     the prizes that stand in for an owned item (the single chest's and the chest room's
 //     default prizes) are not items themselves, or they could be owned too;

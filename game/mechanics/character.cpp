@@ -127,6 +127,10 @@ void Character::AdvanceAccessory() {
 void Character::CreateMaskAndAccessory() {
   const engine::TemplateRef accessory = GameData::GetAccessories().GetAccessoryObject();
   const engine::TemplateRef mask = PlayerStatistics::Mask();
+  const std::string blanket = PlayerStatistics::CurBlanket();
+  // What the customer wears, for the log a player's report comes with.
+  engine::Log::Info("customer dressed: mask " + (mask ? mask.name : "none") + ", accessory " +
+                    (accessory ? accessory.name : "none") + ", blanket " + (blanket.empty() ? "none" : blanket));
   if (mask) engine::Templates::Instantiate(mask.name, _maskRoot.get());
   if (accessory) engine::Templates::Instantiate(accessory.name, _accessoryRoot.get());
 }

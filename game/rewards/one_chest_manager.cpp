@@ -62,14 +62,12 @@ void OneChestManager::OpenChest() {
   _once = false;
   StartCoroutine(AnnounceWhenOpen());
   EndVideo();
-  AdsEvents::ReportEvents::Instance().SendAdsWatch(kRewarded, kPlacement, AdsEvents::ReportEvents::Connected(),
-                                                   "watched");
+  AdsEvents::ReportEvents::Instance().SendAdsWatch(kRewarded, kPlacement, "watched");
 }
 
 void OneChestManager::Dissmised() {
   EndVideo();
-  AdsEvents::ReportEvents::Instance().SendAdsWatch(kRewarded, kPlacement, AdsEvents::ReportEvents::Connected(),
-                                                   "canceled");
+  AdsEvents::ReportEvents::Instance().SendAdsWatch(kRewarded, kPlacement, "canceled");
 }
 
 void OneChestManager::EndVideo() {

@@ -1,7 +1,7 @@
 #pragma once
 // OneChestSettings: the items the single chest offers in turn (assets/Rewards/OneChest.json):
 //
-//   {"_defaultPrize": "Prizes/Coins_300", "_onePrize": ["Prizes/Mask_Cucumber", ...]}
+//   {"_defaultPrize": "Prizes/Coins_250", "_onePrize": ["Prizes/Mask_Cucumbers", ...]}
 //
 // An item the player already owns is never offered: _defaultPrize takes its place. The index
 // moves on only when a chest is opened, so a declined item is offered again next time.

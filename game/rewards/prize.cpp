@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/config/asset_refs.h"
 #include "game/config/config_json.h"
-#include "game/config/custom_pair_json.h"
+#include "game/config/collection_data.h"  // the JSON form of CustomPair
 #include "game/config/game_data.h"
 #include "game/config/money_logic.h"
 #include "game/config/player_statistics.h"

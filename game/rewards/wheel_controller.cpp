@@ -150,14 +150,12 @@ void WheelController::PaidSpin() {
 void WheelController::OnSpinReward() {
   EndVideo();
   if (!_spinning) StartCoroutine(Spin());
-  AdsEvents::ReportEvents::Instance().SendAdsWatch(kRewarded, kPlacement, AdsEvents::ReportEvents::Connected(),
-                                                   "watched");
+  AdsEvents::ReportEvents::Instance().SendAdsWatch(kRewarded, kPlacement, "watched");
 }
 
 void WheelController::OnSpinDismissed() {
   EndVideo();
-  AdsEvents::ReportEvents::Instance().SendAdsWatch(kRewarded, kPlacement, AdsEvents::ReportEvents::Connected(),
-                                                   "canceled");
+  AdsEvents::ReportEvents::Instance().SendAdsWatch(kRewarded, kPlacement, "canceled");
 }
 
 void WheelController::EndVideo() {

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "game/config/global_config.h"
@@ -20,6 +21,7 @@
 #include "game/mechanics/flicker_controller.h"
 #include "game/mechanics/trimm_events_manager.h"
 #include "game/mechanics/trimming_manager.h"
+#include "game/meta/light_disable.h"
 #include "game/scenes/gameplay_scenery.h"
 #include "game/scenes/gameplay_windows.h"
 #include "game/scenes/interface_effects_builder.h"
@@ -37,6 +39,7 @@ namespace {
 constexpr float kTransitionCameraDepth = 10.0f;
 const engine::Color kGameplayBackground{0.93f, 0.87f, 0.80f, 1.0f};  // behind the background picture
 const engine::Color kTransitionBackground{0.98f, 0.96f, 0.92f, 1.0f};
+constexpr glm::vec3 kLightEulerDegrees{50.0f, -30.0f, 0.0f};
 
 // --- transition puff
 constexpr int kPoofParticles = 24;
@@ -86,6 +89,14 @@ void BuildCameras() {
   cameras->Cameras = {camera};
 }
 
+// The scene's light, for lit materials; it goes off while the barbershop (with its own) is open.
+void BuildLight() {
+  engine::GameObject* light = engine::GameObject::Create("Directional Light");
+  light->transform()->eulerAngles(kLightEulerDegrees);
+  light->AddComponent<engine::Light>();
+  engine::GameObject::Create("LightDisable")->AddComponent<LightDisable>()->_Light = light;
+}
+
 GlobalConfig LoadGlobalConfig() {
   auto loaded = GlobalConfig::Load();
   if (loaded) return loaded.value();
@@ -122,6 +133,7 @@ void BuildGameManager(engine::Transform* windows, engine::GameObject* preloader)
 void BuildGameplayScene(engine::Scene& /*scene*/) {
   BuildSceneController();
   BuildCameras();
+  BuildLight();
   BuildBackground();
   BuildTrailEmitters();
   engine::Transform* windows = BuildWindows();

@@ -33,6 +33,9 @@ inline constexpr int kOrderSprite = 13;
 // Effects in front of the interface (confetti, flying coins, stage announcements, praise): drawn
 // by the interface-effects camera, an overlay camera among the windows, and by nothing else.
 inline constexpr int kInterfaceEffects = 14;
+// The barbershop's house, its furnishings and their effects: drawn by the barbershop's own camera
+// only (the scene lies in the same world as the level, far below it).
+inline constexpr int kMeta = 15;
 // Pick-ups on the screen during a level (the keys in their bubbles): drawn by the key camera and
 // touched by PickUpAbleManager's rays (layer mask 0x20000).
 inline constexpr int kPickUps = 17;
@@ -48,6 +51,7 @@ inline constexpr uint32_t kCoreCameraMask = Bit(kTrail);
 inline constexpr uint32_t kOrderCameraMask = Bit(kOrder);
 inline constexpr uint32_t kRenderTextureCameraMask = Bit(kMatchingArea);
 inline constexpr uint32_t kInterfaceEffectsCameraMask = Bit(kInterfaceEffects);
+inline constexpr uint32_t kMetaCameraMask = Bit(kMeta);
 inline constexpr engine::LayerMask kHeadMask = engine::LayerMask::Of({kHead});
 inline constexpr engine::LayerMask kMatchingAreaMask = engine::LayerMask::Of({kMatchingArea});
 inline constexpr uint32_t kPickUpCameraMask = Bit(kPickUps);

@@ -1,7 +1,8 @@
 #pragma once
-// The barbershop scene "Meta", loaded on top of the gameplay scene between levels. Stand-in: for
-// now it holds its camera, a backdrop (the shop with its sign) that covers the level underneath, a
-// title and the play button that takes the player back to the level.
+// The barbershop scene "Meta", loaded on top of the gameplay scene between levels: the scene's
+// entry (MetaManager), the turning house with its build places and camera rig
+// (meta_scene_house.h) and the interface with its windows (meta_scene_windows.h). Furnishing and
+// cosmetic templates are registered with the game (meta_scene_models.h, cosmetic_templates.h).
 #include "engine/core/scene.h"
 
 namespace scenes {

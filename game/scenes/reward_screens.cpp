@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "game/scenes/key_bubbles.h"
-#include "game/scenes/mask_templates.h"
 #include "game/ui/result_ui.h"
 
 namespace scenes {
@@ -41,7 +40,6 @@ RewardScreens BuildRewardScreens(engine::Transform* windows) {
 void RegisterRewardTemplates() {
   RegisterKeyBubbleTemplate();
   RegisterMetaWheelTemplate();
-  mask_templates::RegisterMaskTemplates();
 }
 
 }  // namespace scenes

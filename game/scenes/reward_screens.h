@@ -1,8 +1,8 @@
 #pragma once
 // The rewards in the gameplay scene: the keys of a level, and the three screens the result window
 // opens after a level (the lucky wheel, the single chest, the chest room), built under the
-// result window so they cover it; and the object templates the rewards use (the key bubble and
-// the masks a prize can give).
+// result window so they cover it; and the object templates the rewards make (the key bubble and
+// the barbershop's copy of the wheel).
 #include "engine/core/transform.h"
 #include "game/scenes/chest_room_screen.h"
 #include "game/scenes/single_chest_screen.h"

@@ -41,56 +41,83 @@ void AdsEvents::Awake() {
   if (!instance) instance = this;
 }
 
-void AdsEvents::Start() { Subscribe(true); }
+void AdsEvents::Start() { EnsureBridge(); }
 
-void AdsEvents::OnDestroy() { Subscribe(false); }
+// ---------------------------------------------------------------- the provider bridge
 
-void AdsEvents::Subscribe(bool on) {
-  if (on == subscribed) return;
-  subscribed = on;
+namespace {
+
+// The bridge's handlers, keyed by this tag (not an engine object: they are not tied to any).
+const char kBridge = 0;
+engine::EventKey Key(const char* name) { return {&kBridge, name}; }
+// The provider the bridge is laid on (compared by address only, never followed).
+const void* g_bridged = nullptr;
+const bool kBridgeReset = engine::StaticRegistry::Register("AdsEvents.bridge", [] { g_bridged = nullptr; });
+
+}  // namespace
+
+void AdsEvents::EnsureBridge() {
+  (void)kBridgeReset;
   engine::AdsProvider& ads = engine::Services::Ads();
-  if (on) {
-    ads.interstitial.hidden.Add(this, &AdsEvents::OnInterstitialHidden);
-    ads.interstitial.displayFailed.Add(this, &AdsEvents::OnInterstitialDisplayFailed);
-    ads.rewardReceived.Add(this, &AdsEvents::OnRewardReceived);
-    ads.rewarded.hidden.Add(this, &AdsEvents::OnRewardedHidden);
-    ads.rewarded.displayFailed.Add(this, &AdsEvents::OnRewardedDisplayFailed);
-  } else {
-    ads.interstitial.hidden.Remove(this, &AdsEvents::OnInterstitialHidden);
-    ads.interstitial.displayFailed.Remove(this, &AdsEvents::OnInterstitialDisplayFailed);
-    ads.rewardReceived.Remove(this, &AdsEvents::OnRewardReceived);
-    ads.rewarded.hidden.Remove(this, &AdsEvents::OnRewardedHidden);
-    ads.rewarded.displayFailed.Remove(this, &AdsEvents::OnRewardedDisplayFailed);
-  }
+  if (g_bridged == &ads) return;
+  g_bridged = &ads;
+  ads.interstitial.hidden.Add(Key("interstitial hidden"), [&ads](const std::string&) {
+    InterstialDismissed();
+    ads.LoadInterstitial();
+  });
+  ads.interstitial.displayFailed.Add(Key("interstitial failed"), [](const std::string& placement, int code) {
+    engine::Log::Info(fmt::format("AdsEvents: interstitial \"{}\" failed to display ({})", placement, code));
+    InterstialDisplayFailed();
+  });
+  ads.rewardReceived.Add(Key("reward"), [](const std::string&) { GetReward(); });
+  ads.rewarded.hidden.Add(Key("rewarded hidden"), [&ads](const std::string&) {
+    RewardDismissed();
+    ads.LoadRewarded();
+  });
+  // A rewarded video that could not be shown is over for whoever offered it: no reward comes.
+  ads.rewarded.displayFailed.Add(Key("rewarded failed"), [](const std::string&, int) { RewardDismissed(); });
 }
 
-void AdsEvents::OnInterstitialHidden(const std::string& /*placement*/) { InterstialDismissed(); }
+// ---------------------------------------------------------------- showing
 
-void AdsEvents::OnInterstitialDisplayFailed(const std::string& placement, int code) {
-  engine::Log::Info(fmt::format("AdsEvents: interstitial \"{}\" failed to display ({})", placement, code));
-  InterstialDisplayFailed();
+bool AdsEvents::IsRewardedReady() {
+  EnsureBridge();
+  engine::AdsProvider& ads = engine::Services::Ads();
+  if (ads.IsRewardedReady()) return true;
+  if (ads.IsInitialized()) ads.LoadRewarded();
+  return false;
 }
 
-void AdsEvents::OnRewardReceived(const std::string& /*placement*/) { GetReward(); }
+void AdsEvents::RequestRewarded() {
+  EnsureBridge();
+  engine::AdsProvider& ads = engine::Services::Ads();
+  if (ads.IsInitialized() && !ads.IsRewardedReady()) ads.LoadRewarded();
+}
 
-void AdsEvents::OnRewardedHidden(const std::string& /*placement*/) { RewardDismissed(); }
+bool AdsEvents::IsInterstitialReady() {
+  EnsureBridge();
+  engine::AdsProvider& ads = engine::Services::Ads();
+  if (ads.IsInterstitialReady()) return true;
+  if (ads.IsInitialized()) ads.LoadInterstitial();
+  return false;
+}
 
-// A rewarded video that could not be shown is over for whoever offered it: no reward comes.
-void AdsEvents::OnRewardedDisplayFailed(const std::string& /*placement*/, int /*code*/) { RewardDismissed(); }
+void AdsEvents::ShowRewarded(const std::string& placement) {
+  EnsureBridge();
+  engine::Services::Ads().ShowRewarded(placement);
+}
 
-// ---------------------------------------------------------------- rewarded placements
+void AdsEvents::ShowInterstitial(const std::string& placement) {
+  EnsureBridge();
+  engine::Services::Ads().ShowInterstitial(placement);
+}
 
 bool AdsEvents::TryShowRewarded(const std::string& placement) {
-  engine::AdsProvider& ads = engine::Services::Ads();
-  if (!ads.IsRewardedReady()) {
-    if (ads.IsInitialized()) ads.LoadRewarded();  // does nothing while one is loading
-    return false;
-  }
-  ads.ShowRewarded(placement);
-  auto& reports = ReportEvents::Instance();
-  const bool connection = ReportEvents::Connected();
-  reports.SendAdsAvaliable(ReportEvents::AdsType::rewarded, placement, ReportEvents::Available::success, connection);
-  reports.SendAdsStart(ReportEvents::AdsType::rewarded, placement, connection, "start");
+  if (!IsRewardedReady()) return false;
+  ShowRewarded(placement);
+  ReportEvents& reports = ReportEvents::Instance();
+  reports.SendAdsAvaliable(ReportEvents::AdsType::rewarded, placement, ReportEvents::Available::success);
+  reports.SendAdsStart(ReportEvents::AdsType::rewarded, placement);
   return true;
 }
 
@@ -163,6 +190,20 @@ void AdsEvents::ReportEvents::SendAdsWatch(const std::string& ad_type, const std
                                 placement, result, connection));
 }
 
-bool AdsEvents::ReportEvents::Connected() {
-  return engine::Network::reachability() != engine::NetworkReachability::NotReachable;
+namespace {
+bool Connected() { return engine::Network::reachability() != engine::NetworkReachability::NotReachable; }
+}  // namespace
+
+void AdsEvents::ReportEvents::SendAdsAvaliable(const std::string& ad_type, const std::string& placement,
+                                               const std::string& result) {
+  SendAdsAvaliable(ad_type, placement, result, Connected());
+}
+
+void AdsEvents::ReportEvents::SendAdsStart(const std::string& ad_type, const std::string& placement) {
+  SendAdsStart(ad_type, placement, Connected(), "start");
+}
+
+void AdsEvents::ReportEvents::SendAdsWatch(const std::string& ad_type, const std::string& placement,
+                                           const std::string& result) {
+  SendAdsWatch(ad_type, placement, Connected(), result);
 }

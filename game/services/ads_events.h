@@ -1,16 +1,19 @@
 #pragma once
 // AdsEvents: the advertising module and its analytics reports.
-// Stand-in: what the screens call, until the advertising module is built on the same names.
-//   - The ad events. The AdsEvents object of the gameplay scene turns the ad provider's callbacks
-//     into them when it starts (interstitial hidden: InterstialDismissed; interstitial failed to
-//     display: InterstialDisplayFailed; reward received: GetReward; rewarded hidden or failed to
-//     display: RewardDismissed). It does not load ads: nothing is ready until the provider is
-//     given ads by someone else (tests), so the screens' ad offers do nothing meanwhile.
+// Stand-in: what the screens and the barbershop call, until the advertising module is built on
+// the same names.
+//   - The ad events. A bridge turns the ad provider's callbacks into them (interstitial hidden:
+//     InterstialDismissed; interstitial failed to display: InterstialDisplayFailed; reward
+//     received: GetReward; rewarded hidden or failed to display: RewardDismissed). The bridge is
+//     laid once per provider, by the AdsEvents object of the gameplay scene when it starts or by
+//     the first ready check or show below, so each callback raises its event once.
+//   - IsRewardedReady / IsInterstitialReady also ask the provider to load one when none is ready
+//     (in place of the module's keeper routine); RequestRewarded asks without checking;
+//     ShowRewarded / ShowInterstitial show through the provider. A hidden ad asks for the next.
+//   - TryShowRewarded, the opening the reward screens share: the ready check, the show and the
+//     two reports a rewarded placement makes when it shows a video.
 //   - canShow, the ad unit ids (the provider is addressed by placement; the ids only name the
 //     units in reports) and the level timer (StartTimerRoutine, EndTimer, time).
-//   - TryShowRewarded, the opening the reward screens share (test, show, report); its readiness
-//     test asks the provider for a video when none is loaded or loading, so the local ad service
-//     has one a moment later and the reward screens' offers can be taken up.
 //   - The reports (ReportEvents) as platform log lines until the analytics ports are wired in:
 //       "ReportEvents level_start level_number={n} level_name={name} level_count={n} level_diff={text}
 //        level_loop={n} level_random={true|false}"
@@ -20,8 +23,8 @@
 //       "ReportEvents video_ads_watch ad_type={type} placement={p} result={r} connection={bool}"
 //
 // Lifetime: the static events do not own their subscribers (see engine/core/event.h); they, the
-// flags and the instance are reset between tests. The object removes its provider subscriptions
-// when it goes; a provider installed after it started is not heard (subscribe after installing).
+// flags, the instance and the bridge are reset between tests. The bridge's handlers belong to the
+// provider they were laid on and go with it.
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -54,10 +57,15 @@ class AdsEvents : public engine::Behaviour {
   // Stops it: time = the whole part of (timer mod 60); timer = 0 (the level should be won).
   void EndTimer();
 
-  // --- the rewarded placements' opening
-  // When a rewarded video is ready: shows it for `placement` and reports "video_ads_available"
-  // ("success") and "video_ads_started" ("start"), and the caller subscribes to GetReward and
-  // RewardDismissed. When none is ready: false, no report, and a video is asked for.
+  // --- showing
+  static bool IsRewardedReady();
+  static void RequestRewarded();
+  static void ShowRewarded(const std::string& placement);
+  static bool IsInterstitialReady();
+  static void ShowInterstitial(const std::string& placement);
+  // A rewarded placement's opening: when a video is ready, shows it for `placement` and reports
+  // "video_ads_available" ("success") and "video_ads_started" ("start"); the caller then
+  // subscribes to GetReward and RewardDismissed. When none is ready: false and no report.
   static bool TryShowRewarded(const std::string& placement);
 
   // --- the instance
@@ -68,7 +76,6 @@ class AdsEvents : public engine::Behaviour {
   // --- lifecycle
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // --- reports
   class ReportEvents {
@@ -95,24 +102,20 @@ class AdsEvents : public engine::Behaviour {
                       const std::string& result);
     void SendAdsWatch(const std::string& ad_type, const std::string& placement, bool connection,
                       const std::string& result);
+    // The same with the connection read from the reachability port.
+    void SendAdsAvaliable(const std::string& ad_type, const std::string& placement, const std::string& result);
+    void SendAdsStart(const std::string& ad_type, const std::string& placement);
+    void SendAdsWatch(const std::string& ad_type, const std::string& placement, const std::string& result);
 
     static std::string LevelStartLine(int level_number, const std::string& level_name, int level_count, int level_loop,
                                       bool level_random, const std::string& level_diff);
-    // The reports' connection flag: the internet is reachable.
-    static bool Connected();
   };
 
  private:
-  // --- provider callbacks
-  void OnInterstitialHidden(const std::string& placement);
-  void OnInterstitialDisplayFailed(const std::string& placement, int code);
-  void OnRewardReceived(const std::string& placement);
-  void OnRewardedHidden(const std::string& placement);
-  void OnRewardedDisplayFailed(const std::string& placement, int code);
-  void Subscribe(bool on);
+  // Lays the provider bridge unless it is laid on the current provider.
+  static void EnsureBridge();
 
   engine::Routine TimerRoutine();
   engine::RoutineHandle routineTimer;
-  bool subscribed = false;
   static const bool resetRegistered;
 };

@@ -9,16 +9,19 @@ void ButtonStateHandler::SetState(bool enabled) {
 }
 
 void ButtonStateHandler::SetSoldOut() {
+  soldOut_ = true;
   SetState(false);
   if (engine::GameObject* soldOut = _soldOutText.get()) soldOut->SetActive(true);
 }
 
 void ButtonStateHandler::OnMoneyChanged(int /*n*/, glm::vec3 /*pos*/) {
+  if (soldOut_) return;
   if (_type == BuyType::money) SetState(PlayerStatistics::Money() >= _price);
 }
 
 void ButtonStateHandler::SetPrice(int n) {
   _price = n;
+  soldOut_ = false;
   OnMoneyChanged(0, glm::vec3(0.0f));
 }
 

@@ -3,6 +3,10 @@
 // (BuyType::money), shows its disabled look meanwhile, and can be marked sold out. A button paid by
 // a rewarded ad (BuyType::rewarded) is left alone by the money logic.
 //
+// Sold out lasts until the button is given a new price (a new offer): the money changing, or the
+// button starting after it was marked, leaves it sold out (in the design the button's own start-up
+// put it back on sale the first time its window opened).
+//
 // Lifetime: subscribed to PlayerStatistics::MoneyUpdated from its start until it is destroyed;
 // the button and its parts are weak references (the parts are optional).
 #include <glm/glm.hpp>
@@ -31,6 +35,7 @@ class ButtonStateHandler : public engine::Behaviour {
   void SetSoldOut();
   // Handler of PlayerStatistics::MoneyUpdated: a money button follows the balance.
   void OnMoneyChanged(int n, glm::vec3 pos);
+  bool soldOut() const { return soldOut_; }
 
   // --- lifecycle
   void Start() override;
@@ -38,4 +43,5 @@ class ButtonStateHandler : public engine::Behaviour {
 
  private:
   bool subscribed = false;
+  bool soldOut_ = false;
 };

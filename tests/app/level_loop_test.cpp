@@ -28,7 +28,7 @@ constexpr const char* kScene = "0.5 0.45";         // the customer: no control t
 constexpr const char* kStageButton = "0.5 0.906";  // next stage, then the photo (canvas y -780)
 constexpr const char* kNoThanks = "0.5 0.885";     // the result window's "no, thanks" (canvas y -740)
 constexpr const char* kFinish = "0.5 0.911";       // its continue button, once the money is taken (y -790)
-constexpr const char* kPlay = "0.5 0.76";          // the barbershop's play button (canvas y -500)
+constexpr const char* kPlay = "0.5 0.896";         // the barbershop's play button (canvas y -760)
 
 // From the photo to the next level: the photo shows 2.2 s, then the result; after "no, thanks"
 // the continue button pops in within 1.3 s; the count then finishes and the window closes.
@@ -141,7 +141,7 @@ TEST_F(LevelLoopTest, StagesEndWithTheNextButtonAndABonusLevelEndsOnceItsCountdo
                              "+80 tap " + kStageButton + "\n" +  // next stage (after a second): the colour
                              "+20 tap " + kStageButton + "\n" +  // the photo
                              kThroughTheFirstResult +            // the bonus level: the barbershop opens
-                             "+40 tap " + kPlay + "\n" +         // back to the level
+                             "+40 tap " + kPlay + "\n" +         // and goes back to play by itself: nothing
                              "+70 tap " + kScene + "\n" +        // the countdown starts; the tutorial goes
                              "+20 tap " + kStageButton + "\n" +  // no next button on a bonus level: nothing
                              "+150 tap " + kNoThanks + "\n" +    // the countdown ran out long ago

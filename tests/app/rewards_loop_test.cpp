@@ -1,7 +1,8 @@
 // End to end: the real program, headless, driven only by scripted pointer input, plays three
 // levels from a fresh data folder. The keys of the first two (one, then two) make three, so the
 // second result opens the chest room, whose chests the player opens with them; the third result
-// shows the lucky wheel, whose free spin the player takes. What they gave is in the saved record.
+// shows the lucky wheel, whose free spin the player takes; the barbershop then offers the wheel
+// as well, spun for a rewarded video. What they gave is in the saved record.
 //
 // With BARBER_SCREENSHOT_DIR set, the run also leaves pictures of the chest room with its chests
 // opened and of the wheel where it stopped (the pictures in docs/screenshots/rewards/).
@@ -29,7 +30,10 @@ constexpr const char* kScene = "0.5 0.45";
 constexpr const char* kStageButton = "0.5 0.906";
 constexpr const char* kNoThanks = "0.5 0.885";
 constexpr const char* kFinish = "0.5 0.911";
-constexpr const char* kPlay = "0.5 0.76";
+constexpr const char* kPlay = "0.5 0.896";           // the barbershop's play button
+constexpr const char* kUpgradeExit = "0.935 0.693";  // its upgrade window's exit
+constexpr const char* kWheelButton = "0.852 0.630";  // its wheel's button (canvas 380, -250)
+constexpr const char* kWheelExit = "0.907 0.135";    // the wheel window's exit (canvas 440, 700)
 
 std::string ThroughTheResult() { return std::string("+150 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n"; }
 
@@ -51,15 +55,20 @@ int LastFrame(const std::string& lines) {
 
 Script ThreeLevels() {
   Script s;
+  // The first visit to the barbershop, with the first level's pay, shows the first-purchase hint
+  // in the play button's place: it opens the upgrades, which are left, and then play.
   const std::string first = std::string("40 tap ") + kScene + "\n+30 tap " + kStageButton + "\n" + ThroughTheResult() +
-                            reward_taps::DeclineTheSingleChest() + "+60 tap " + kPlay + "\n";
+                            reward_taps::DeclineTheSingleChest() + "+60 tap " + kPlay + "\n+80 tap " + kUpgradeExit +
+                            "\n+30 tap " + kPlay + "\n";
   const std::string second = std::string("+40 tap ") + kStageButton + "\n" + ThroughTheResult();
   s.toTheChestRoom = first + second + reward_taps::OpenThreeChests();
   s.chestsOpenFrame = LastFrame(first + second) + 60 + 10 + 10 + 50;  // the third chest has opened
   const std::string third = std::string("+60 tap ") + kPlay + "\n+40 tap " + kStageButton + "\n" + ThroughTheResult();
   s.toTheWheel = s.toTheChestRoom + third;
   s.wheelStoppedFrame = LastFrame(s.toTheWheel) + 60 + reward_taps::kSpinFrames - 10;
-  s.all = s.toTheWheel + reward_taps::SpinTheWheel() + "+60 tap " + kPlay + "\n";
+  // The barbershop after it offers the wheel too, its free spin used: a spin for a video.
+  s.all = s.toTheWheel + reward_taps::SpinTheWheel() + "+60 tap " + kWheelButton + "\n" + reward_taps::SpinForAVideo() +
+          "+30 tap " + kWheelExit + "\n+40 tap " + kPlay + "\n";
   s.frames = LastFrame(s.all) + 40;
   return s;
 }
@@ -106,7 +115,7 @@ int MoneyNamed(const std::string& log, const std::string& pattern, int& count) {
   return sum;
 }
 
-TEST_F(RewardsLoopTest, ThreeKeysOpenTheChestRoomAndTheThirdResultSpinsTheWheelAndTheRecordKeepsWhatTheyGave) {
+TEST_F(RewardsLoopTest, ThreeKeysOpenTheChestRoomTheThirdResultAndTheBarbershopSpinTheWheelAndTheRecordKeepsAll) {
   const Script script = ThreeLevels();
   const ProgramRun run = Play(script.all, script.frames, "play");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -117,7 +126,9 @@ TEST_F(RewardsLoopTest, ThreeKeysOpenTheChestRoomAndTheThirdResultSpinsTheWheelA
   const int fromChests = MoneyNamed(log, R"(Chest\d gives )", chests);
   const int fromWheel = MoneyNamed(log, R"(the wheel stops on segment \d: )", spins);
   EXPECT_EQ(chests, 3) << "each key opened a chest\n" << log;
-  EXPECT_EQ(spins, 1) << "the free spin\n" << log;
+  EXPECT_EQ(spins, 2) << "the free spin after the level, then one for a video in the barbershop\n" << log;
+  EXPECT_NE(log.find("video_ads_watch ad_type=rewarded placement=WheelOfFortune result=watched"), std::string::npos)
+      << log;
   EXPECT_GT(fromChests, 0) << "the first chests of a visit hold money";
   EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_3"), std::string::npos) << "the fourth level began";
 

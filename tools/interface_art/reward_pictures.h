@@ -1,7 +1,7 @@
 #pragma once
 // The reward screens' art, painted by code (painter.h): the key and its bubble, the chests, the
-// lucky wheel, their button icons, the prize icons (coins, accessories, masks, blankets), the
-// masks the customer wears and the blankets laid on the cape. Resource paths are under assets/.
+// lucky wheel, their button icons and the money prizes' icons (items show their collection
+// icons, painted by tools/meta_art). Resource paths are under assets/.
 #include <vector>
 
 #include "tools/interface_art/pictures.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/graphics/texture2d.h"
 #include "tests/engine/graphics/graphics_fixture.h"
@@ -180,4 +181,50 @@ TEST_F(PerspectiveTest, ARoomCornerLooksAsTheCommittedScreenshot) {
   auto committed = Texture2D::LoadPNG(file.string());
   ASSERT_TRUE(committed) << committed.error();
   EXPECT_TRUE(PixelsMatch(*picture, [&](int x, int y) { return committed.value()->GetPixel32(x, y); }));
+}
+
+TEST_F(PerspectiveTest, AnUnchangedViewIsCopiedFromTheLastPictureAndAnyChangeDrawsAgain) {
+  auto picture = Texture2D::Create(2, 2, TextureFormat::RGBA32, "Tiles");
+  picture->SetPixel(0, 0, Color32(10, 20, 30));
+  picture->Apply();
+  MeshRenderer* square = Square("Square", 5, 2, Color::white());
+  square->material()->mainTexture(picture);
+  MeshRenderer* other = Square("Other", 6, 1, kBlue, {2, 0});
+  Camera* camera = PerspectiveCamera(kSize, kSize, {0, 0, 0});
+  auto render = [&] {
+    camera->Render();
+    return camera->targetTexture()->Snapshot();
+  };
+  const auto first = render();
+  const auto again = render();
+  EXPECT_EQ(camera->renderCount(), 2);
+  EXPECT_EQ(camera->drawnFrameCount(), 1) << "nothing changed: the kept picture";
+  EXPECT_EQ(again->rawData(), first->rawData());
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  for (const Change& change : {
+           Change{"an object moved",
+                  [&] {
+                    other->transform()->position({1.5f, 0, 6});
+                  }},
+           Change{"a picture's content",
+                  [&] {
+                    picture->SetPixel(1, 1, Color32(200, 0, 0));
+                    picture->Apply();
+                  }},
+           Change{"the camera turned",
+                  [&] {
+                    camera->transform()->eulerAngles({0, 2, 0});
+                  }},
+           Change{"a colour", [&] { other->material()->color(kRed); }},
+       }) {
+    SCOPED_TRACE(change.what);
+    const int drawn = camera->drawnFrameCount();
+    change.make();
+    render();
+    EXPECT_EQ(camera->drawnFrameCount(), drawn + 1);
+  }
 }

@@ -17,7 +17,6 @@
 #include "game/mechanics/hair_composers.h"
 #include "game/mechanics/head_mesh.h"
 #include "game/scenes/character_template.h"
-#include "game/scenes/mask_templates.h"
 #include "tests/game/config/config_test_support.h"
 #include "tests/support/test_world.h"
 
@@ -33,9 +32,7 @@ std::string Joined(const std::vector<std::string>& faults) {
 
 TEST(ContentCheckTest, ShippedAssetsPass) {
   testing_support::TestWorld world;
-  RegisterPlaceholderTemplates();
-  mask_templates::RegisterMaskTemplates();  // prizes name the masks
-  RegisterHairComposers();                  // material assets name their composers
+  game::RegisterGame();
   auto faults = CheckContent();
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
@@ -100,9 +97,7 @@ TEST_P(BrokenContentTest, IsReportedWithTheFileAndTheFault) {
 
   testing_support::TestWorld world;
   engine::Resources::SetRoot(folder.path().string());
-  RegisterPlaceholderTemplates();
-  mask_templates::RegisterMaskTemplates();  // prizes name the masks
-  RegisterHairComposers();                  // material assets name their composers
+  game::RegisterGame();
   const std::string faults = Joined(CheckContent());
 
   if (std::string(c.expectedFault).empty()) {
@@ -253,6 +248,58 @@ const BrokenCase kBrokenCases[] = {
     {"NestedTooDeep",
      [](const fs::path& r) { std::ofstream(r / kFaces) << std::string(200000, '[') << std::string(200000, ']'); },
      "CharacterFaceAnimationSettings.json: refused at line 1, column 65"},
+    // --- the barbershop
+    {"UpgradeKindWithTooFewOptions",
+     [](const fs::path& r) { EditJson(r / "Meta/Upgrades/Mirror.json", [](Json& j) { j["Upgrades"].erase(2); }); },
+     "Mirror.json: 2 options; the upgrade window has 3 buttons"},
+    {"UnknownUpgradeKind",
+     [](const fs::path& r) {
+       EditJson(r / "Meta/Upgrades/UpgradeData.json", [](Json& j) { j["upgradePairs"][1]["upgradeType"] = "lamp"; });
+     },
+     "unknown UpgradeType \"lamp\""},
+    {"UpgradeWithoutTemplate",
+     [](const fs::path& r) {
+       EditJson(r / "Meta/Upgrades/Shelf.json", [](Json& j) { j["Upgrades"][0]["UpgradeTemplate"] = "Upgrade_Shelf"; });
+     },
+     "Shelf.json: Upgrades[0]: no template named \"Upgrade_Shelf\""},
+    {"TwoOptionsOfOneTemplate",
+     [](const fs::path& r) {
+       EditJson(r / "Meta/Upgrades/Green.json",
+                [](Json& j) { j["Upgrades"][1]["UpgradeTemplate"] = j["Upgrades"][0]["UpgradeTemplate"]; });
+     },
+     "is another option's too"},
+    // The two faults that would leave a roulette without its slot (and the click blocker up).
+    {"TabWithMoreItemsThanSlots",
+     [](const fs::path& r) {
+       EditJson(r / "Meta/Collection/Masks.json", [](Json& j) {
+         Json extra = j["_customizableItems"][0];
+         extra["Accessory"]["Accesorie"] = "Mask_Extra";
+         j["_customizableItems"].push_back(extra);
+       });
+     },
+     "Masks.json: 7 items for 6 slots"},
+    {"TabWithTwoItemsOfOneName",
+     [](const fs::path& r) {
+       EditJson(r / "Meta/Collection/Accessories.json",
+                [](Json& j) { j["_customizableItems"][3]["Accessory"] = j["_customizableItems"][1]["Accessory"]; });
+     },
+     "a second item named \"Accessory_Glasses\""},
+    {"BlanketWhoseSkinIsNotItsItem",
+     [](const fs::path& r) {
+       EditJson(r / "Meta/Collection/Blankets.json",
+                [](Json& j) { j["_customizableItems"][2]["_skin"] = "Meta/Blankets/Dots"; });
+     },
+     "_skin and Accessory.Skin differ"},
+    {"MaskInTheAccessoriesTab",
+     [](const fs::path& r) {
+       EditJson(r / "Meta/Collection/Accessories.json", [](Json& j) { j["_customizableItems"][0]["kind"] = "mask"; });
+     },
+     "an item of another tab's kind"},
+    {"StarAccessoryWithoutSlot",
+     [](const fs::path& r) {
+       EditJson(r / "Meta/Collection/Accessories.json", [](Json& j) { j["_customizableItems"].erase(5); });
+     },
+     "no slot for \"Accessory_Flower\", which the stars unlock"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenContentTest, ::testing::ValuesIn(kBrokenCases),

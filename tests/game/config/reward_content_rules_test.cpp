@@ -8,9 +8,7 @@
 #include "engine/json/json.h"
 #include "engine/resources/resources.h"
 #include "game/config/content_check.h"
-#include "game/config/placeholder_templates.h"
-#include "game/mechanics/hair_composers.h"
-#include "game/scenes/mask_templates.h"
+#include "game/game_setup.h"
 #include "tests/game/config/config_test_support.h"
 #include "tests/support/test_world.h"
 
@@ -41,9 +39,7 @@ TEST_P(BrokenRewardTest, IsReportedWithTheFileAndTheFault) {
 
   testing_support::TestWorld world;
   engine::Resources::SetRoot(folder.path().string());
-  RegisterPlaceholderTemplates();
-  mask_templates::RegisterMaskTemplates();
-  RegisterHairComposers();
+  game::RegisterGame();
   std::string faults;
   for (const auto& fault : CheckContent()) faults += fault + "\n";
   EXPECT_NE(faults.find(c.expectedFault), std::string::npos) << "faults:\n" << faults;
@@ -76,14 +72,17 @@ const BrokenReward kBrokenRewards[] = {
      [](const fs::path& r) {
        EditJson(r / "Prizes/Accessory_Cap.json", [](Json& j) { j["_accessoryObject"]["Accesorie"] = "Accessory_Hat"; });
      },
-     "Accessory_Cap.json: \"Accessory_Hat\" is not one of the accessories"},
+     "Accessory_Cap.json: \"Accessory_Hat\" is not one of the collection's accessories"},
     {"PrizeNamingAnUnknownMask",
      [](const fs::path& r) {
        EditJson(r / "Prizes/Mask_Clay.json", [](Json& j) { j["_accessoryObject"]["Accesorie"] = "Mask_Mud"; });
      },
-     "Mask_Clay.json: \"Mask_Mud\" is not one of the masks"},
-    {"BlanketWithoutPicture", [](const fs::path& r) { fs::remove(r / "Blankets/Blanket_Dots.png"); },
-     "Blanket_Dots.json: the blanket:"},
+     "Mask_Clay.json: \"Mask_Mud\" is not one of the collection's masks"},
+    {"PrizeNamingABlanketTheCollectionHasNot",
+     [](const fs::path& r) {
+       EditJson(r / "Prizes/Blanket_Dots.json", [](Json& j) { j["_accessoryObject"]["Skin"] = "Meta/Blankets/Plaid"; });
+     },
+     "Blanket_Dots.json: \"Plaid\" is not one of the collection's blankets"},
     {"MoneyPrizeOfNothing",
      [](const fs::path& r) { EditJson(r / "Prizes/Coins_100.json", [](Json& j) { j["moneyValue"] = 0; }); },
      "Coins_100.json: a MoneyPrize must pay more than 0"},

@@ -47,11 +47,10 @@ TEST_F(BonusLevelTest, TheCountdownWaitsForTheBarbershopToCloseAndThenForTheFirs
   EXPECT_TRUE(engine::GameObject::Find("BonusScenery")) << "the bonus scenery is on";
   EXPECT_EQ(level().moneyOnStake, data.gameSettings.AB_BonusLvls[0]->Money.moneyForRound);
   ASSERT_TRUE(SceneController::metaOpen);
-
-  Tap(kOnTheScene);  // a touch in the barbershop
-  world.Step(10);
   EXPECT_FALSE(CountdownRunning()) << "not while the barbershop is open";
-  LeaveBarbershop();
+
+  // Before a bonus level the barbershop goes straight back to play by itself.
+  ASSERT_TRUE(StepUntil([] { return !SceneController::metaOpen; }));
   world.Step(10);
   EXPECT_FALSE(CountdownRunning()) << "not before the first tap";
   EXPECT_EQ(window().bonusTimeLeftText->text, "3") << "the whole countdown until it starts";

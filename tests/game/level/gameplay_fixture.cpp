@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "game/config/player_statistics.h"
 #include "game/framework/game_manager.h"
@@ -14,6 +15,7 @@
 #include "game/rewards/chest_manager.h"
 #include "game/rewards/rect_ray_target.h"
 #include "game/rewards/wheel_controller.h"
+#include "game/meta/window_main.h"
 #include "game/scenes/game_scenes.h"
 
 namespace level_test {
@@ -41,6 +43,9 @@ void GameplayTest::UseBonusSeconds(float seconds) {
 void GameplayTest::StartAt(int levelNumber) {
   GameData::Use(data);
   PlayerStatistics::Level(levelNumber);
+  // The barbershop's first-purchase hint, which hides its play button on the first visit with
+  // money enough, counts as seen: these tests leave the barbershop by its play button.
+  engine::Prefs::SetInt(WindowMain::metaFirstKey, 1);
   engine::SceneManager::LoadScene(scenes::kGameplaySceneName);
   ASSERT_TRUE(StepUntil([this] { return customer() != nullptr; })) << "the level never seated its customer";
 }
@@ -83,9 +88,13 @@ bool GameplayTest::Press(const engine::Ref<engine::Button>& button) {
 }
 
 void GameplayTest::LeaveBarbershop() {
-  ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("PlayButton") != nullptr; })) << "no barbershop";
-  engine::Ref<engine::Button> play(engine::GameObject::Find("PlayButton")->GetComponent<engine::Button>());
-  ASSERT_TRUE(Press(play));
+  // Before a bonus level the barbershop goes straight back to play by itself.
+  auto play = [] {
+    engine::GameObject* button = engine::GameObject::Find("PlayButton");
+    return button && button->activeInHierarchy() ? button->GetComponent<engine::Button>() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return !SceneController::metaOpen || play(); })) << "no barbershop";
+  if (SceneController::metaOpen) ASSERT_TRUE(Press(engine::Ref<engine::Button>(play())));
   ASSERT_FALSE(SceneController::metaOpen);
 }
 

@@ -14,7 +14,7 @@
 #include "game/rewards/chest_prizes_settings.h"
 #include "game/rewards/reward_settings.h"
 #include "game/scenes/chest_room_screen.h"
-#include "game/scenes/mask_templates.h"
+#include "game/scenes/cosmetic_templates.h"
 #include "game/scenes/ui_content.h"
 #include "tests/game/rewards/reward_test_support.h"
 #include "tests/support/test_world.h"
@@ -27,7 +27,7 @@ using reward_test::ScreenPoint;
 class ChestRoomTest : public ::testing::Test {
  protected:
   ChestRoomTest() {
-    mask_templates::RegisterMaskTemplates();
+    cosmetic_templates::RegisterCosmeticTemplates();
     {
       engine::BuildScope build;  // as a scene builder builds it: the lifecycle runs once it is made
       engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

@@ -76,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ItemPrizeTest,
     ::testing::Values(ItemCase{"accessory", "Prizes/Accessory_Crown", "Accessory_Crown",
                                [] { return PlayerStatistics::CurAccessory().name; }, "Accessory_Crown"},
-                      ItemCase{"mask", "Prizes/Mask_Cucumber", "Mask_Cucumber",
-                               [] { return PlayerStatistics::Mask().name; }, "Mask_Cucumber"},
-                      ItemCase{"blanket", "Prizes/Blanket_Tartan", "Blanket_Tartan",
-                               [] { return PlayerStatistics::CurBlanket(); }, "Blankets/Blanket_Tartan"}),
+                      ItemCase{"mask", "Prizes/Mask_Cucumbers", "Mask_Cucumbers",
+                               [] { return PlayerStatistics::Mask().name; }, "Mask_Cucumbers"},
+                      ItemCase{"blanket", "Prizes/Blanket_Tartan", "Tartan",
+                               [] { return PlayerStatistics::CurBlanket(); }, "Meta/Blankets/Tartan"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrizeTest, SetUpShowsThePictureAndTheValueOrNoValueForAnItem) {

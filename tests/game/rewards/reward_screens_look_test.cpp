@@ -22,7 +22,7 @@
 #include "game/rewards/wheel_controller.h"
 #include "game/rewards/wheels_segment.h"
 #include "game/scenes/chest_room_screen.h"
-#include "game/scenes/mask_templates.h"
+#include "game/scenes/cosmetic_templates.h"
 #include "game/scenes/single_chest_screen.h"
 #include "game/scenes/wheel_screen.h"
 #include "tests/game/rewards/reward_test_support.h"
@@ -36,7 +36,7 @@ constexpr int kShotHeight = 960;
 class RewardScreensLookTest : public ::testing::Test {
  protected:
   RewardScreensLookTest() {
-    mask_templates::RegisterMaskTemplates();
+    cosmetic_templates::RegisterCosmeticTemplates();
     engine::Screen::Set(kShotWidth, kShotHeight);
     engine::BuildScope build;
     canvas_ = engine::GameObject::CreateUI("Shot")->AddComponent<engine::Canvas>();

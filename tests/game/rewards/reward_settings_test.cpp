@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Indexes, TopPrizeProgressionTest,
 TEST_F(RewardSettingsTest, TheSingleChestOffersItsItemsInTurnAndTheDefaultForAnOwnedOne) {
   OneChestSettings settings;
   settings._defaultPrize = Prize("Prizes/Coins_250");
-  settings._onePrize = Prizes({"Prizes/Mask_Cucumber", "Prizes/Blanket_Stripes"});
+  settings._onePrize = Prizes({"Prizes/Mask_Cucumbers", "Prizes/Blanket_Stripes"});
   EXPECT_EQ(settings.GetPrize(), settings._onePrize[0]);
   EXPECT_EQ(settings.GetPrize(), settings._onePrize[0]) << "only opening moves the offer on";
   settings.UpperPrize();
@@ -93,10 +93,10 @@ TEST_F(RewardSettingsTest, TheSingleChestOffersItsItemsInTurnAndTheDefaultForAnO
   settings.UpperPrize();  // after the last item: the first again
   EXPECT_EQ(engine::Prefs::GetInt(OneChestSettings::prizeNum, -1), 0);
   EXPECT_EQ(settings.GetPrize(), settings._onePrize[0]);
-  PlayerStatistics::AddUnlocked("Mask_Cucumber", true);
+  PlayerStatistics::AddUnlocked("Mask_Cucumbers", true);
   EXPECT_EQ(settings.GetPrize(), settings._defaultPrize);
   // Owning an item whose name merely contains the offered one's does not make it owned.
-  PlayerStatistics::AddUnlocked("Blanket_Stripes2", false);
+  PlayerStatistics::AddUnlocked("Stripes2", false);
   settings.UpperPrize();
   EXPECT_EQ(settings.GetPrize(), settings._onePrize[1]);
 }

@@ -12,7 +12,7 @@
 #include "game/rewards/one_chest_manager.h"
 #include "game/rewards/one_chest_settings.h"
 #include "game/rewards/reward_settings.h"
-#include "game/scenes/mask_templates.h"
+#include "game/scenes/cosmetic_templates.h"
 #include "game/scenes/single_chest_screen.h"
 #include "game/scenes/ui_content.h"
 #include "game/services/ads_events.h"
@@ -27,13 +27,13 @@ using reward_test::Prize;
 class SingleChestTest : public ::testing::Test {
  protected:
   SingleChestTest() {
-    mask_templates::RegisterMaskTemplates();
+    cosmetic_templates::RegisterCosmeticTemplates();
     engine::Services::SetAds(ads_);
     // The game's ad events come from the provider through the scene's AdsEvents.
     engine::GameObject::Create("AdsEvents")->AddComponent<AdsEvents>();
     OneChestSettings settings;
     settings._defaultPrize = Prize("Prizes/Coins_250");
-    settings._onePrize = {Prize("Prizes/Mask_Cucumber"), Prize("Prizes/Blanket_Stripes")};
+    settings._onePrize = {Prize("Prizes/Mask_Cucumbers"), Prize("Prizes/Blanket_Stripes")};
     reward_settings::Use(std::move(settings));
     {
       engine::BuildScope build;  // as a scene builder builds it: the lifecycle runs once it is made
@@ -72,14 +72,14 @@ class SingleChestTest : public ::testing::Test {
 TEST_F(SingleChestTest, TheItemIsShownInAdvanceAndADeclinedItemIsOfferedAgain) {
   Offer();
   ASSERT_NE(Offered(), nullptr);
-  EXPECT_EQ(Offered()->GetName(), "Mask_Cucumber");
+  EXPECT_EQ(Offered()->GetName(), "Mask_Cucumbers");
   EXPECT_EQ(ShownInAdvance(), Offered()->Sprite()->texture());
   EXPECT_TRUE(screen_.noThanks->gameObject()->activeSelf());
   EXPECT_FALSE(manager()._prizeScreen->activeSelf());
   EXPECT_EQ(chest().prize().get(), Offered()) << "the chest holds what is shown";
   Decline();
   Offer();
-  EXPECT_EQ(Offered()->GetName(), "Mask_Cucumber");
+  EXPECT_EQ(Offered()->GetName(), "Mask_Cucumbers");
 }
 
 TEST_F(SingleChestTest, WatchingOpensTheChestAndThePrizeScreenComesAfterExactlyTheOpening) {
@@ -97,8 +97,8 @@ TEST_F(SingleChestTest, WatchingOpensTheChestAndThePrizeScreenComesAfterExactlyT
   world_.StepSeconds(0.1f);
   EXPECT_EQ(announced_, 1);
   EXPECT_TRUE(prizeShownWhenAnnounced_) << "the prize screen shows, then the chest announces itself";
-  EXPECT_EQ(PlayerStatistics::Mask().name, "Mask_Cucumber");
-  EXPECT_TRUE(PlayerStatistics::CheckUnlocked("Mask_Cucumber"));
+  EXPECT_EQ(PlayerStatistics::Mask().name, "Mask_Cucumbers");
+  EXPECT_TRUE(PlayerStatistics::CheckUnlocked("Mask_Cucumbers"));
   EXPECT_TRUE(world_.log().Contains("video_ads_watch ad_type=rewarded placement=get_loot_from_chest result=watched"));
 
   // A second reward for the same offer does nothing.
@@ -126,7 +126,7 @@ TEST_F(SingleChestTest, ADismissedOrMissingVideoLeavesTheChestShutAndTheOfferOpe
 }
 
 TEST_F(SingleChestTest, AnOwnedItemGivesWayToTheDefaultPrizeAndTheOffersGoRound) {
-  PlayerStatistics::AddUnlocked("Mask_Cucumber", false);
+  PlayerStatistics::AddUnlocked("Mask_Cucumbers", false);
   Offer();
   EXPECT_EQ(Offered(), reward_settings::OneChest()->_defaultPrize.get());
   screen_.openButton->Click();
@@ -135,7 +135,7 @@ TEST_F(SingleChestTest, AnOwnedItemGivesWayToTheDefaultPrizeAndTheOffersGoRound)
   EXPECT_EQ(PlayerStatistics::Money(), 250);
   Decline();
   Offer();
-  EXPECT_EQ(Offered()->GetName(), "Blanket_Stripes") << "the index moved on with the default prize";
+  EXPECT_EQ(Offered()->GetName(), "Stripes") << "the index moved on with the default prize";
   screen_.openButton->Click();
   ads_->Watch();
   Decline();

@@ -18,7 +18,7 @@
 #include "game/rewards/reward_settings.h"
 #include "game/rewards/wheel_controller.h"
 #include "game/rewards/wheels_segment.h"
-#include "game/scenes/mask_templates.h"
+#include "game/scenes/cosmetic_templates.h"
 #include "game/scenes/ui_content.h"
 #include "game/scenes/wheel_screen.h"
 #include "game/services/ads_events.h"
@@ -50,7 +50,7 @@ WheelOfFortuneSettings TwoSetUps() {
 class WheelTest : public ::testing::Test {
  protected:
   WheelTest() {
-    mask_templates::RegisterMaskTemplates();
+    cosmetic_templates::RegisterCosmeticTemplates();
     engine::Services::SetAds(ads_);
     // The game's ad events come from the provider through the scene's AdsEvents.
     engine::GameObject::Create("AdsEvents")->AddComponent<AdsEvents>();
@@ -201,7 +201,7 @@ TEST_F(WheelTest, AWonSegmentIsGreyedAndWhenAllAreWonTheNextSetUpFillsTheWheel) 
   const int next = Spin(true);
   EXPECT_EQ(engine::Prefs::GetInt(WheelOfFortuneSettings::WheelTopKey, -1), 1);
   EXPECT_EQ(Won(), std::vector<int>{next}) << "the next set-up: all open but the one just won";
-  EXPECT_EQ(wheel()._wheelSegments[1]->_holdedPrize->GetName(), "Blanket_Dots");
+  EXPECT_EQ(wheel()._wheelSegments[1]->_holdedPrize->GetName(), "Dots");
   for (int i = 0; i < scenes::kWheelSegments; ++i) {
     if (i == next) continue;
     EXPECT_FLOAT_EQ(wheel()._wheelSegments[i]->_spriteHolder->color.a, WheelsSegment::kOpenAlpha);
@@ -266,7 +266,7 @@ TEST_F(WheelTest, APaidSpinNeedsAWatchedVideo) {
 
 TEST(MetaWheelTest, TheBarbershopsCopyIsShownWithoutItsCloseButtonAndSpins) {
   testing_support::TestWorld world;
-  mask_templates::RegisterMaskTemplates();
+  cosmetic_templates::RegisterCosmeticTemplates();
   scenes::RegisterMetaWheelTemplate();
   engine::Canvas* canvas = scenes::CreateScreenCanvas("MetaCanvas", 0);
   engine::GameObject* wheel = engine::Templates::Instantiate(scenes::kMetaWheelTemplate, canvas->transform());

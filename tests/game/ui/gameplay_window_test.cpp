@@ -185,11 +185,8 @@ TEST_F(GameplayWindowTest, TheBonusTutorialComesOnAHaircutBonusLevelAndWaitsASec
   ASSERT_TRUE(level().IsBonusLevel());
   EXPECT_TRUE(ShownObject(window()._bonusLvlTutor));
   EXPECT_TRUE(window()._bonusLvlReminder->activeSelf());
-  ASSERT_TRUE(SceneController::metaOpen) << "the barbershop opened over the level";
-  world.Step(2 * kFramesPerSecond);
-  Tap(kOnTheScene);  // a press in the barbershop
-  LeaveBarbershop();
-  EXPECT_TRUE(ShownObject(window()._bonusLvlTutor)) << "nothing the barbershop took counts";
+  LeaveBarbershop();  // before a bonus level it goes straight back to play by itself
+  EXPECT_TRUE(ShownObject(window()._bonusLvlTutor)) << "the way out of the barbershop does not count";
   world.Step(kFramesPerSecond / 2);
   Tap(kOnTheScene);
   EXPECT_TRUE(ShownObject(window()._bonusLvlTutor)) << "presses count only after a second";
