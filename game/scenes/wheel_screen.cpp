@@ -24,6 +24,8 @@ using glm::vec2;
 // --- layout (canvas units from the centre, 1080 x 1920)
 constexpr float kTitleY = 830.0f;
 constexpr int kTitleFontSize = 96;
+// In the barbershop its money pill stands at the top, where the title would meet it.
+constexpr float kMetaTitleY = 760.0f;
 constexpr vec2 kWheelAt{0.0f, 130.0f};
 constexpr float kDiscSize = 900.0f;
 constexpr float kSegmentRadius = 290.0f;  // a segment's picture from the disc's centre
@@ -170,6 +172,8 @@ void RegisterMetaWheelTemplate() {
     WheelScreenParts parts = BuildWheelScreen(parent);
     if (engine::Button* close = parts.controller->_close.get()) engine::Destroy(close->gameObject());
     parts.controller->_close.reset();
+    if (engine::Transform* title = parts.root->transform()->Find("Title"))
+      title->gameObject()->rectTransform()->anchoredPosition.y = kMetaTitleY;
     parts.root->name(kMetaWheelTemplate);
     parts.root->SetActive(true);
     return parts.root;

@@ -5,7 +5,8 @@
 // as well, spun for a rewarded video. What they gave is in the saved record.
 //
 // With BARBER_SCREENSHOT_DIR set, the run also leaves pictures of the chest room with its chests
-// opened and of the wheel where it stopped (the pictures in docs/screenshots/rewards/).
+// opened and of the wheel where it stopped, after the level and in the barbershop (the pictures in
+// docs/screenshots/rewards/).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,8 +40,8 @@ std::string ThroughTheResult() { return std::string("+150 tap ") + kNoThanks + "
 
 // The three levels, each ended by its photo; the level number of each result decides its rewards.
 struct Script {
-  std::string toTheChestRoom, toTheWheel, all;
-  int chestsOpenFrame = 0, wheelStoppedFrame = 0, frames = 0;
+  std::string toTheChestRoom, toTheWheel, toTheBarbershopsWheel, all;
+  int chestsOpenFrame = 0, wheelStoppedFrame = 0, barbershopsWheelStoppedFrame = 0, frames = 0;
 };
 
 int LastFrame(const std::string& lines) {
@@ -67,8 +68,10 @@ Script ThreeLevels() {
   s.toTheWheel = s.toTheChestRoom + third;
   s.wheelStoppedFrame = LastFrame(s.toTheWheel) + 60 + reward_taps::kSpinFrames - 10;
   // The barbershop after it offers the wheel too, its free spin used: a spin for a video.
-  s.all = s.toTheWheel + reward_taps::SpinTheWheel() + "+60 tap " + kWheelButton + "\n" + reward_taps::SpinForAVideo() +
-          "+30 tap " + kWheelExit + "\n+40 tap " + kPlay + "\n";
+  s.toTheBarbershopsWheel =
+      s.toTheWheel + reward_taps::SpinTheWheel() + "+60 tap " + kWheelButton + "\n" + reward_taps::SpinForAVideo();
+  s.barbershopsWheelStoppedFrame = LastFrame(s.toTheBarbershopsWheel) - 10;
+  s.all = s.toTheBarbershopsWheel + "+30 tap " + kWheelExit + "\n+40 tap " + kPlay + "\n";
   s.frames = LastFrame(s.all) + 40;
   return s;
 }
@@ -149,12 +152,17 @@ TEST_F(RewardsLoopTest, TheChestRoomAndTheWheelAsThePlayerSeesThem) {
   const Script script = ThreeLevels();
   const fs::path chests = fs::path(folder) / "program_chest_room.png";
   const fs::path wheel = fs::path(folder) / "program_wheel.png";
+  const fs::path barbershop = fs::path(folder) / "program_barbershop_wheel.png";
   ASSERT_EQ(Play(script.toTheChestRoom, script.chestsOpenFrame, "chests", chests.string()).exitCode, 0);
   ASSERT_EQ(
       Play(script.toTheWheel + reward_taps::SpinTheWheel(), script.wheelStoppedFrame, "wheel", wheel.string()).exitCode,
       0);
+  ASSERT_EQ(Play(script.toTheBarbershopsWheel, script.barbershopsWheelStoppedFrame, "barbershop", barbershop.string())
+                .exitCode,
+            0);
   EXPECT_TRUE(fs::exists(chests));
   EXPECT_TRUE(fs::exists(wheel));
+  EXPECT_TRUE(fs::exists(barbershop));
 }
 
 }  // namespace
