@@ -36,6 +36,12 @@ inline constexpr int kInterfaceEffects = 14;
 // The barbershop's house, its furnishings and their effects: drawn by the barbershop's own camera
 // only (the scene lies in the same world as the level, far below it).
 inline constexpr int kMeta = 15;
+// Pick-ups on the screen during a level (the keys in their bubbles): drawn by the key camera and
+// touched by PickUpAbleManager's rays (layer mask 0x20000).
+inline constexpr int kPickUps = 17;
+// The chest room's touch boxes, one per chest: ChestManager's rays meet them (layer mask 0x40000).
+// Nothing draws this layer: the chests themselves are interface pictures.
+inline constexpr int kChests = 18;
 
 // --- masks
 constexpr uint32_t Bit(int layer) { return 1u << static_cast<uint32_t>(layer); }
@@ -48,5 +54,8 @@ inline constexpr uint32_t kInterfaceEffectsCameraMask = Bit(kInterfaceEffects);
 inline constexpr uint32_t kMetaCameraMask = Bit(kMeta);
 inline constexpr engine::LayerMask kHeadMask = engine::LayerMask::Of({kHead});
 inline constexpr engine::LayerMask kMatchingAreaMask = engine::LayerMask::Of({kMatchingArea});
+inline constexpr uint32_t kPickUpCameraMask = Bit(kPickUps);
+inline constexpr engine::LayerMask kPickUpsMask = engine::LayerMask::Of({kPickUps});
+inline constexpr engine::LayerMask kChestsMask = engine::LayerMask::Of({kChests});
 
 }  // namespace layers
