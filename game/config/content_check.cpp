@@ -21,7 +21,9 @@
 #include "game/config/material_asset.h"
 #include "game/config/meta_content_check.h"
 #include "game/config/reward_content_rules.h"
+#include "game/mechanics/beard_coverage.h"
 #include "game/mechanics/head_mesh.h"
+#include "game/scenes/beard_layout.h"
 
 namespace {
 
@@ -211,12 +213,24 @@ class ContentChecker {
     const bool beardStages =
         Has(level.WorkTypeSequence, WorkType::Foam) || Has(level.WorkTypeSequence, WorkType::Shaving);
     if (!level.BreadPath.empty()) {
-      CheckPicture(where, level.BreadPath, "Bread");
+      if (CheckPicture(where, level.BreadPath, "Bread").first) CheckBeardTargets(where, level.BreadPath);
       if (!Has(level.WorkTypeSequence, WorkType::Foam) || !Has(level.WorkTypeSequence, WorkType::Shaving))
         Fault(where + ": a level with a beard needs both a Foam and a Shaving stage");
     } else if (beardStages) {
       Fault(where + ": Foam and Shaving stages need a beard (Bread)");
     }
+  }
+
+  // The foam stage ends when the last foam target is foamed: a beard must leave at least one.
+  void CheckBeardTargets(const std::string& where, const std::string& path) {
+    auto beard = engine::Pictures::LoadSprite(path);
+    if (!beard) return Fault(where + ": Bread: " + beard.error());
+    auto targets = beard_coverage::CountCells(*beard.value(), beard_layout::Placement(), beard_layout::CellPoints(),
+                                              where + ": Bread \"" + path + "\"");
+    if (!targets) return Fault(targets.error());
+    if (targets.value() == 0)
+      Fault(where + ": Bread \"" + path +
+            "\" covers no cell of the beard grid: it gives no foam target and the foam stage could never end");
   }
 
   // `from`: where the asset is named ("<GameData file>: gameSettings.AB_levels[0]"), for the faults
