@@ -102,8 +102,11 @@ TEST_F(BonusLevelTest, WithoutFallenScrapsTheEndOfTheCountdownEndsTheLevelWithTh
   StartBonus();
   LeaveBarbershop();
   Tap(kOnTheScene);
-  Evaluate::score = 0.32f;  // one star on a bonus level, none on a regular one
+  auto* evaluate = engine::FindObjectOfType<Evaluate>();
+  ASSERT_NE(evaluate, nullptr);
+  evaluate->CalculateBonusScore(evaluate->_maxHairCuts / 2);  // one star on a bonus level
   ASSERT_TRUE(StepUntil([this] { return Shown(result()); }, kCountdown + 1.0f));
+  EXPECT_FLOAT_EQ(Evaluate::score, 0.5f) << "a bonus level scores the vacuumed share";
   EXPECT_EQ(customer(), nullptr) << "the vacuum stage removed the customer";
   EXPECT_EQ(PlayerStatistics::TotalStars(), 1);
   EXPECT_EQ(LevelResultData::MoneyAtStake, data.gameSettings.AB_BonusLvls[0]->Money.moneyForRound);
@@ -118,7 +121,9 @@ TEST_F(BonusLevelTest, WithoutFallenScrapsTheEndOfTheCountdownEndsTheLevelWithTh
 TEST_F(BonusLevelTest, WithFallenScrapsTheVacuumStageRunsUntilItIsEndedAndTheButtonNoLongerSeatsCustomers) {
   StartBonus();
   LeaveBarbershop();
-  engine::GameObject::Create("Scrap")->AddComponent<DestroyAfterFall>();
+  auto* scrap = engine::GameObject::Create("Scrap")->AddComponent<DestroyAfterFall>();
+  scrap->_minYBeforeDestruction = -100.0f;  // lying well inside its band
+  scrap->_maxYBeforeDestruction = 100.0f;
   Tap(kOnTheScene);
   ASSERT_TRUE(StepUntil([this] { return stage() == WorkType::Vacuum; }, kCountdown + 1.0f));
   world.Step(30);
