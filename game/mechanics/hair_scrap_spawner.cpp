@@ -20,11 +20,7 @@ const bool HairScrapSpawner::resetRegistered =
 void HairScrapSpawner::Awake() {
   (void)resetRegistered;
   t = transform();
-  if (engine::GameObject* holder = engine::GameObject::FindWithTag(poolParentTag))
-    pool = holder->transform();
-  else
-    LogMessager::Push(gameObject()->name() + ": HairScrapSpawner finds no scrap pool tagged \"" + poolParentTag + "\"",
-                      LogMessager::MessageType::Error);
+  if (engine::GameObject* holder = engine::GameObject::FindWithTag(poolParentTag)) pool = holder->transform();
 }
 
 void HairScrapSpawner::Spawn(glm::vec3 /*direction*/, float delta) {
@@ -42,6 +38,13 @@ void HairScrapSpawner::Spawn(glm::vec3 /*direction*/, float delta) {
   const std::string& name =
       _hairScrapSprites[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_hairScrapSprites.size())))];
   engine::Transform* parent = pool.get();
+  if (!parent) {
+    if (!reportedNoPool)
+      LogMessager::Push(gameObject()->name() + ": HairScrapSpawner finds no scrap pool tagged \"" + poolParentTag +
+                            "\"; the scraps lie loose and the vacuum does not count them",
+                        LogMessager::MessageType::Error);
+    reportedNoPool = true;
+  }
   engine::GameObject* scrap = engine::Templates::Instantiate(name, parent);
   if (!scrap) return;
   glm::vec3 at = transform()->position();

@@ -53,5 +53,6 @@ class HairScrapSpawner : public engine::Behaviour, public ISpawnOnMove {
 
  private:
   bool reportedNoTemplates = false;
+  bool reportedNoPool = false;
   static const bool resetRegistered;
 };

@@ -25,6 +25,7 @@
 #include "game/scenes/evaluation_cameras.h"
 #include "game/scenes/gameplay_scenery.h"
 #include "game/scenes/gameplay_windows.h"
+#include "game/scenes/hair_scrap_templates.h"
 #include "game/scenes/hint_flicker.h"
 #include "game/scenes/interface_effects_builder.h"
 #include "game/scenes/layers.h"
@@ -113,6 +114,7 @@ void BuildGameManager(engine::Transform* windows, engine::GameObject* preloader)
   manager->config = LoadGlobalConfig();
   auto* level = engine::GameObject::Create("Level")->AddComponent<Level>();
   BuildLevelScenery(*level);
+  BuildHairScrapPool(level->transform());
   manager->level = level;
 
   // Each module on a scene object of its own: ModuleDestroy removes the module's object.

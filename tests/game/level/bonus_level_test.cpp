@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "game/config/player_statistics.h"
 #include "game/framework/game_manager.h"
 #include "game/framework/scene_controller.h"
+#include "game/level/level.h"
 #include "game/mechanics/destroy_after_fall.h"
 #include "game/mechanics/evaluate.h"
 #include "game/mechanics/hair_scrap_spawner.h"
+#include "game/mechanics/vacuum_counter.h"
 #include "tests/game/level/gameplay_fixture.h"
 
 namespace {
@@ -36,7 +42,31 @@ class BonusLevelTest : public GameplayTest {
     const auto& timer = level().levelControllers->bonusLevelController->levelTimer;
     return timer && timer->running();
   }
+  // Drops `count` scraps of the shipped templates into the pool across the floor, runs the
+  // countdown out and returns the vacuum tool's counter once its stage runs.
+  VacuumCounter* VacuumStageWithScraps(int count) {
+    StartBonus();
+    LeaveBarbershop();
+    engine::GameObject* pool = engine::GameObject::FindWithTag(HairScrapSpawner::kDefaultPoolTag);
+    EXPECT_NE(pool, nullptr);
+    if (!pool) return nullptr;
+    for (int i = 0; i < count; ++i) {
+      engine::GameObject* scrap = engine::Templates::Instantiate("HairScrap_0", pool->transform());
+      scrap->transform()->position({-1.5f + 1.5f * static_cast<float>(i), -4.0f, pool->transform()->position().z});
+      scraps.emplace_back(scrap);
+    }
+    Tap(kOnTheScene);
+    EXPECT_TRUE(StepUntil([this] { return stage() == WorkType::Vacuum; }, kCountdown + 1.0f));
+    return engine::FindObjectOfType<VacuumCounter>();
+  }
+  // The vacuum's trigger meets a scrap's centre.
+  static void Vacuum(VacuumCounter& counter, engine::GameObject& scrap) {
+    engine::Transform* centre = scrap.transform()->Find("Centre");
+    ASSERT_NE(centre, nullptr);
+    counter.OnTriggerEnter2D(*centre->gameObject()->GetComponent<engine::Collider2D>());
+  }
   int bonusStarts = 0;
+  std::vector<engine::Ref<engine::GameObject>> scraps;
 };
 
 TEST_F(BonusLevelTest, TheCountdownWaitsForTheBarbershopToCloseAndThenForTheFirstTap) {
@@ -104,7 +134,9 @@ TEST_F(BonusLevelTest, WithoutFallenScrapsTheEndOfTheCountdownEndsTheLevelWithTh
   Tap(kOnTheScene);
   auto* evaluate = engine::FindObjectOfType<Evaluate>();
   ASSERT_NE(evaluate, nullptr);
-  evaluate->CalculateBonusScore(evaluate->_maxHairCuts / 2);  // one star on a bonus level
+  // Half the scraps vacuumed when the level ends: one star on a bonus level.
+  Level::LvlEnd.Add(engine::EventKey{this, "vacuumed"},
+                    [evaluate] { evaluate->CalculateBonusScore(evaluate->_maxHairCuts / 2); });
   ASSERT_TRUE(StepUntil([this] { return Shown(result()); }, kCountdown + 1.0f));
   EXPECT_FLOAT_EQ(Evaluate::score, 0.5f) << "a bonus level scores the vacuumed share";
   EXPECT_EQ(customer(), nullptr) << "the vacuum stage removed the customer";
@@ -136,6 +168,50 @@ TEST_F(BonusLevelTest, WithFallenScrapsTheVacuumStageRunsUntilItIsEndedAndTheBut
   EXPECT_EQ(customer(), nullptr) << "no new customer after the countdown";
   level().MarkWorkEnded();  // the vacuum counter: every scrap collected
   ASSERT_TRUE(StepUntil([this] { return Shown(result()); }));
+  EXPECT_TRUE(world.NoErrors());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BonusLevelTest, TheLastScrapVacuumedEndsTheVacuumStageAndEachOneFillsTheBonusBar) {
+  VacuumCounter* counter = VacuumStageWithScraps(3);
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->allHairCuts, 3) << "the pool's scraps when the vacuum came out";
+  world.Step(30);  // the scraps settle on the floor
+  for (const auto& scrap : scraps) EXPECT_TRUE(scrap) << "they lie on the level's bounds";
+  auto* evaluate = engine::FindObjectOfType<Evaluate>();
+  ASSERT_NE(evaluate, nullptr);
+
+  Vacuum(*counter, *scraps[0]);
+  Vacuum(*counter, *scraps[0]);  // the same centre again, within the frame it goes
+  world.Step();
+  EXPECT_FALSE(scraps[0]) << "a vacuumed scrap goes whole";
+  EXPECT_EQ(counter->collectedStars, 1) << "and counts once";
+  EXPECT_FLOAT_EQ(evaluate->_bonusScore, 1.0f / static_cast<float>(evaluate->_maxHairCuts));
+  Vacuum(*counter, *scraps[1]);
+  world.Step(5);
+  EXPECT_FALSE(Shown(result()));
+  Vacuum(*counter, *scraps[2]);
+  ASSERT_TRUE(StepUntil([this] { return Shown(result()); }));
+  EXPECT_FLOAT_EQ(Evaluate::score, 3.0f / static_cast<float>(evaluate->_maxHairCuts));
+  EXPECT_TRUE(world.NoErrors());
+}
+
+TEST_F(BonusLevelTest, ALastScrapFallingOutOfItsBandEndsTheVacuumStageToo) {
+  VacuumCounter* counter = VacuumStageWithScraps(2);
+  ASSERT_NE(counter, nullptr);
+  world.Step(30);
+  Vacuum(*counter, *scraps[0]);
+  world.Step(5);
+  EXPECT_FALSE(Shown(result()));
+  auto* fall = scraps[1]->GetComponent<DestroyAfterFall>();
+  ASSERT_NE(fall, nullptr);
+  scraps[1]->GetComponent<engine::Rigidbody2D>()->bodyType(engine::RigidbodyType2D::Static);
+  scraps[1]->transform()->position({0.0f, fall->_minYBeforeDestruction - 1.0f, 0.0f});  // slipped past the floor
+  ASSERT_TRUE(StepUntil([this] { return Shown(result()); }));
+  EXPECT_FALSE(scraps[1]);
   EXPECT_TRUE(world.NoErrors());
 }
 
