@@ -10,7 +10,7 @@ constexpr float kAfterCutSeconds = 1.5f;
 constexpr float kIdleSeconds = 4.0f;
 // The glow added to the hair at the flicker's height: light enough to read on dark hair, soft
 // enough that blonde hair does not turn white.
-const engine::Color kGlow{0.42f, 0.36f, 0.22f, 1.0f};
+const engine::Color kGlow{0.24f, 0.20f, 0.12f, 1.0f};
 
 }  // namespace
 
