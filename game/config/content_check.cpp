@@ -10,7 +10,9 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/pictures.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/resources/resources.h"
+#include "game/config/asset_refs.h"
 #include "game/config/bonus_level_settings.h"
 #include "game/config/character_face_animation_settings.h"
 #include "game/config/evaluate_data.h"
@@ -204,6 +206,7 @@ class ContentChecker {
       const std::pair<int, int> expected{EvaluateData::PictureSize, EvaluateData::PictureSize};
       if (size.first && size != expected)
         Fault(where + ": Starting_32 is " + Size(size) + ", the evaluation compares " + Size(expected) + " pictures");
+      if (size == expected) CheckScoreDivisors(where, level);
     }
 
     const bool beardStages =
@@ -215,6 +218,15 @@ class ContentChecker {
     } else if (beardStages) {
       Fault(where + ": Foam and Shaving stages need a beard (Bread)");
     }
+  }
+
+  void CheckScoreDivisors(const std::string& where, const LevelSettings& level) {
+    auto hair = MaterialAsset::Read(level.HeadData.HairMaterialPath);
+    if (!hair) return;  // reported with the head
+    auto ordered = LoadPictureOrNull(hair->GetTexture(HeadData::OrderedHairName));
+    auto started = level.EvalData.Starting_32();
+    if (!ordered || !started) return;  // reported with the pictures
+    for (auto& fault : level_content_rules::CheckScoreDivisors(where, *ordered, *started)) Fault(std::move(fault));
   }
 
   // `from`: where the asset is named ("<GameData file>: gameSettings.AB_levels[0]"), for the faults

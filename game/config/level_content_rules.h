@@ -6,15 +6,26 @@
 //     or the photo would have none) and scraps fall only on bonus levels, so it would never end;
 //   - a bonus level's sequence is its one work stage followed by Vacuum: the next-stage button
 //     seats a new customer instead of moving on, and the end of the countdown moves to the vacuum
-//     stage, which ends the level.
+//     stage, which ends the level;
+//   - a regular level's pictures leave the score something to divide by: the ordered look has hair
+//     in the evaluation's small picture, and the starting picture has no less hair than the order
+//     (see regular_score.h: otherwise the score can only be 0 or 1).
 #include <string>
 #include <vector>
 
 #include "game/config/work_type.h"
 
+namespace engine {
+class Texture2D;
+}
+
 namespace level_content_rules {
 
 std::vector<std::string> CheckRegularLevel(const std::string& file, const std::vector<WorkType>& sequence);
 std::vector<std::string> CheckBonusLevel(const std::string& file, const std::vector<WorkType>& sequence);
+// `ordered`: the hair material's OrderedHair (any size; read at the small picture's pixel centres,
+// as the ordered camera sees it); `started`: the level's Starting_32.
+std::vector<std::string> CheckScoreDivisors(const std::string& file, const engine::Texture2D& ordered,
+                                            const engine::Texture2D& started);
 
 }  // namespace level_content_rules
