@@ -16,6 +16,7 @@
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture2d.h"
 #include "game/config/evaluate_data.h"
+#include "game/config/player_statistics.h"
 #include "game/framework/game_manager.h"
 #include "game/mechanics/evaluate.h"
 #include "game/scenes/character_template.h"
@@ -153,6 +154,17 @@ TEST_F(TrimmEventsTest, OneFrameOfChangesIsJudgedByItsBalanceAndCountedUpToTheCa
     EXPECT_EQ(evaluate->majorFails, c.wrong) << "each wrong pixel is a fail of the evaluation";
     EXPECT_EQ(Evaluate::cutPixel - before, c.added);
   }
+}
+
+TEST_F(TrimmEventsTest, OnAHairExtensionBonusLayingHairWhereTheOrderHasItIsRight) {
+  PlayerStatistics::Level(9);  // the shipped list's hair-extension bonus
+  ASSERT_TRUE(PlayerStatistics::IsBonusHairExtensionLevel());
+  SetUpAndSettle();
+  Cut(6, false);  // changes where the order has hair: the laid hair's place
+  world.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"right"}));
+  EXPECT_EQ(events->perfetcs, 6);
+  EXPECT_EQ(TrimmEventsManager::fails, 0);
 }
 
 TEST_F(TrimmEventsTest, AStateIsAnnouncedOnceAndAStillFrameOrAReleaseMakesItIdle) {
