@@ -19,12 +19,14 @@ namespace {
 class HairVFXControllTest : public tool_test::ToolTest {
  protected:
   HairVFXControllTest() {
-    for (const auto& [type, name] : std::map<VFXtypes::VFXTypes, const char*>{
-             {VFXtypes::VFXTypes::hair, "TestHair"}, {VFXtypes::VFXTypes::coinShower, "TestCoins"}})
-      engine::Templates::Register(name, [this, type](engine::Transform* parent) {
+    for (const auto& effect : std::map<VFXtypes::VFXTypes, const char*>{
+             {VFXtypes::VFXTypes::hair, "TestHair"}, {VFXtypes::VFXTypes::coinShower, "TestCoins"}}) {
+      const VFXtypes::VFXTypes type = effect.first;
+      engine::Templates::Register(effect.second, [this, type](engine::Transform* parent) {
         ++played[type];
         return engine::GameObject::Create("effect", parent);
       });
+    }
     {
       engine::BuildScope scope;
       engine::GameObject::Create("manager")->AddComponent<GameManager>();
