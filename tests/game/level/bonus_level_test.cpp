@@ -2,10 +2,14 @@
 // tap after it, customer after customer, then the vacuum stage or straight to the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/config/player_statistics.h"
@@ -213,6 +217,52 @@ TEST_F(BonusLevelTest, ALastScrapFallingOutOfItsBandEndsTheVacuumStageToo) {
   ASSERT_TRUE(StepUntil([this] { return Shown(result()); }));
   EXPECT_FALSE(scraps[1]);
   EXPECT_TRUE(world.NoErrors());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BonusLevelTest, CuttingABonusCustomerDropsTuftsInItsHairColourThatPileOnTheFloor) {
+  UseBonusSeconds(30.0f);  // time to cut and to watch the tufts fall
+  StartBonus();
+  LeaveBarbershop();
+  Tap(kOnTheScene);  // the countdown starts
+  engine::GameObject* pool = engine::GameObject::FindWithTag(HairScrapSpawner::kDefaultPoolTag);
+  ASSERT_NE(pool, nullptr);
+  const engine::Gradient colours = HairScrapSpawner::_curColor;
+  // Rows across the whole hair, in the test screen's pixels (1080 x 1920, 192 a world unit).
+  const auto screen = [](glm::vec2 world) { return glm::vec2(540.0f + world.x * 192.0f, 960.0f - world.y * 192.0f); };
+  world.input().Press(screen({-2.4f, 3.0f}));
+  world.Step();
+  for (float y = 3.0f; y > -1.5f; y -= 0.5f)
+    for (int i = 0; i <= 30; ++i) {
+      const float x = -2.4f + 4.8f * static_cast<float>(i) / 30.0f;
+      world.input().MoveTo(screen({std::fmod(y * 2.0f + 6.0f, 2.0f) < 1.0f ? x : -x, y}));
+      world.Step();
+    }
+  world.input().Release();
+  world.Step();
+  const int dropped = pool->transform()->childCount();
+  EXPECT_EQ(stage(), WorkType::Haircut) << "still cutting";
+  EXPECT_GT(Evaluate::cutPixel, 0);
+  EXPECT_GT(dropped, 3) << "scraps along the cut";
+
+  world.StepSeconds(2.5f);
+  int resting = 0;
+  for (auto* scrap : pool->GetComponentsInChildren<DestroyAfterFall>()) {
+    const glm::vec3 at = scrap->transform()->position();
+    resting += at.y < -4.5f && at.y > -5.0f;  // on the bounds' floor at -5
+    auto* picture = scrap->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    if (!colours.colorKeys.empty()) {
+      const engine::Color first = colours.Evaluate(0.0f), last = colours.Evaluate(1.0f);
+      const engine::Color c = picture->color();
+      EXPECT_LE(c.r, std::max(first.r, last.r) + 1e-3f);
+      EXPECT_GE(c.r, std::min(first.r, last.r) - 1e-3f) << "a colour of the customer's hair";
+    }
+  }
+  EXPECT_EQ(resting, dropped) << "every scrap lies on the floor";
 }
 
 }  // namespace
