@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kLoopTypes{"Restart", "Yoyo", "Incremental"};
 
+
 }  // namespace
 
 bool NumberAnimationData::IsLoopTypeName(std::string_view name) {

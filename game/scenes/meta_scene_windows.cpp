@@ -10,9 +10,11 @@
 #include "engine/ui/text.h"
 #include "game/config/collection_data.h"
 #include "game/config/upgrade_data.h"
+#include "game/ui/button_state_handler.h"
 #include "game/meta/i_collection_holder.h"
 #include "game/meta/i_tab.h"
 #include "game/meta/meta_view.h"
+#include "game/ui/money_animator.h"
 #include "game/meta/screen_accessories.h"
 #include "game/meta/tab_group.h"
 #include "game/meta/upgrade_button.h"
@@ -24,8 +26,6 @@
 #include "game/scenes/art_paths.h"
 #include "game/scenes/meta_art_paths.h"
 #include "game/scenes/ui_content.h"
-#include "game/ui/button_state_handler.h"
-#include "game/ui/money_animator.h"
 
 namespace meta_scene {
 
