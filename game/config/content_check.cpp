@@ -22,6 +22,7 @@
 #include "game/config/level_settings.h"
 #include "game/config/material_asset.h"
 #include "game/config/meta_content_check.h"
+#include "game/config/reward_content_rules.h"
 #include "game/mechanics/head_mesh.h"
 
 namespace {
@@ -73,6 +74,7 @@ class ContentChecker {
       ReadSection(*json, "templates", templates_);
       CheckTemplates();
       CheckAccessories(*json);
+      CheckRewards(*json);
       CheckSettings(*json);
       CheckHairExtensionMaterialsAreTheirOwn();
     }
@@ -350,6 +352,19 @@ class ContentChecker {
       CheckTemplate(gameDataFile_, accessory.accessoryObject, what + " accessoryObject");
       CheckPicture(gameDataFile_, accessory.accessoryImagePath, what + " accessoryImage");
     }
+  }
+
+  void CheckRewards(const engine::Json& json) {
+    GameData::Chests chests;
+    GameData::Accessories accessories;
+    if (!ReadSection(json, "chest", chests)) return;
+    std::vector<std::string> names;
+    try {
+      config_json::Read(json, "accessories", accessories);  // its faults are CheckAccessories' to report
+    } catch (const std::exception&) {
+    }
+    for (const auto& accessory : accessories.AccessoryPairs) names.push_back(accessory.accessoryObject.name);
+    for (auto& fault : reward_content_rules::Check(gameDataFile_, chests, names)) Fault(std::move(fault));
   }
 
   void CheckSettings(const engine::Json& json) {

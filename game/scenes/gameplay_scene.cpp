@@ -29,6 +29,7 @@
 #include "game/scenes/hint_flicker.h"
 #include "game/scenes/interface_effects_builder.h"
 #include "game/scenes/layers.h"
+#include "game/scenes/reward_screens.h"
 #include "game/scenes/tool_panel_builder.h"
 #include "game/scenes/trail_emitters.h"
 #include "game/services/ads_events.h"
@@ -142,6 +143,7 @@ void BuildGameplayScene(engine::Scene& /*scene*/) {
   BuildBackground();
   BuildTrailEmitters();
   engine::Transform* windows = BuildWindows();
+  BuildRewardScreens(windows);
   if (GameplayUI* ingame = windows->GetComponentInChildren<GameplayUI>(true)) BuildToolPanel(ingame->transform());
   engine::GameObject* preloader = BuildPreloader();
   BuildGameManager(windows, preloader);

@@ -40,6 +40,12 @@ inline constexpr int kMeta = 15;
 // evaluation's shaved and result cameras only, so they see where hair is, not its colour or
 // dye, and nothing else.
 inline constexpr int kHairShape = 16;
+// Pick-ups on the screen during a level (the keys in their bubbles): drawn by the key camera and
+// touched by PickUpAbleManager's rays (layer mask 0x20000).
+inline constexpr int kPickUps = 17;
+// The chest room's touch boxes, one per chest: ChestManager's rays meet them (layer mask 0x40000).
+// Nothing draws this layer: the chests themselves are interface pictures.
+inline constexpr int kChests = 18;
 
 // --- masks
 constexpr uint32_t Bit(int layer) { return 1u << static_cast<uint32_t>(layer); }
@@ -54,5 +60,8 @@ inline constexpr uint32_t kHairShapeCameraMask = Bit(kHairShape);
 inline constexpr uint32_t kOrderedPictureCameraMask = Bit(kOrderSprite);
 inline constexpr engine::LayerMask kHeadMask = engine::LayerMask::Of({kHead});
 inline constexpr engine::LayerMask kMatchingAreaMask = engine::LayerMask::Of({kMatchingArea});
+inline constexpr uint32_t kPickUpCameraMask = Bit(kPickUps);
+inline constexpr engine::LayerMask kPickUpsMask = engine::LayerMask::Of({kPickUps});
+inline constexpr engine::LayerMask kChestsMask = engine::LayerMask::Of({kChests});
 
 }  // namespace layers
