@@ -1,6 +1,8 @@
 // The simulation frame while the clippers cut a long stroke, on one core: the finger's input,
-// the tool's spawn sweep, the trail's emission, the customer's core camera drawing the cut mask
-// and the hair's composition through it (no presentation). The stroke is the recorded one of the
+// the tool's spawn sweep, the trail's emission, the customer's core camera drawing the cut mask,
+// the hair's composition through it and the comparison of right and wrong cutting (the shaved
+// camera rendered twice, both read back and compared with the previous frame and the order; no
+// presentation). The stroke is the recorded one of the
 // tests (tests/data/strokes/long_stroke.txt, 3,000 trail points). It runs twice in one go: as the
 // game draws the mask (only the particles added since the last render) and with the core camera
 // drawing the whole trail every frame. Prints p50 and p99 per frame for both, the mean frame while
@@ -36,8 +38,12 @@
 #include "game/framework/game_manager.h"
 #include "game/game_setup.h"
 #include "game/mechanics/character.h"
+#include "game/mechanics/evaluate.h"
+#include "game/mechanics/trimm_events_manager.h"
+#include "game/scenes/evaluation_cameras.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/trail_emitters.h"
+#include "game/services/ab_testing_triggers.h"
 
 namespace {
 
@@ -60,7 +66,9 @@ std::vector<glm::vec2> LoadStroke(const std::string& path) {
   return points;
 }
 
-int compositions = 0;  // of the hair in the last run: it is recomposed as it is cut
+int compositions = 0;   // of the hair in the last run: it is recomposed as it is cut
+int shavedRenders = 0;  // of the comparison's camera in the last run
+int cutPixels = 0;      // the cut count the comparison reached
 
 struct Frame {
   double ms = 0.0;
@@ -93,8 +101,14 @@ std::vector<Frame> Cut(const std::vector<glm::vec2>& stroke, bool keepMask) {
   customer->SetupInitialData(GameData::GetSettings().levels().GetLevelSettings(0)->HeadData);
   customer->Initialize();
   customer->CoreCamera()->drawsAdditionsOnly(keepMask);
+  auto* events = engine::GameObject::Create("TrimmEventsManager")->AddComponent<TrimmEventsManager>();
+  auto* evaluate = engine::GameObject::Create("Evaluate")->AddComponent<Evaluate>();
+  scenes::BuildEvaluationCameras(nullptr, *evaluate, *events, nullptr);
+  // The stroke cuts from its first point: the ring's hold before a touch cuts is off.
+  ABTestingTriggers::UseDelay = false;
   engine::Templates::Instantiate("Tool_Haircut");
   GameManager::playing = true;
+  evaluate->Setup(GameData::GetSettings().levels().GetLevelSettings(0)->EvalData);
   for (int i = 0; i < 8; ++i) world.RunFrame();  // the tool starts, the customer's first renders pass
 
   auto* trail = emitters->GetComponent<engine::ParticleSystem>();
@@ -114,6 +128,8 @@ std::vector<Frame> Cut(const std::vector<glm::vec2>& stroke, bool keepMask) {
     frames.push_back({spent.count(), static_cast<size_t>(trail->particleCount() + order->particleCount())});
   }
   compositions = hair->compositionCount();
+  shavedRenders = events->shavedRenderer->renderCount();
+  cutPixels = Evaluate::cutPixel;
   world.Quit();
   engine::GraphicsDevice::Close();
   return frames;
@@ -159,10 +175,12 @@ int main() {
     return 1;
   }
   const std::vector<Frame> kept = Cut(stroke, true);
-  const int keptCompositions = compositions;
+  const int keptCompositions = compositions, keptShavedRenders = shavedRenders, keptCut = cutPixels;
   const std::vector<Frame> full = Cut(stroke, false);
   std::printf("cut_bench: %zu frames, %zu trail points, the hair composed %d times, %d x %d headless, one core\n",
               kept.size(), kept.back().points, keptCompositions, kWidth, kHeight);
+  std::printf("the comparison: the shaved camera rendered %d times (%.1f a frame), %d pixels cut\n", keptShavedRenders,
+              static_cast<double>(keptShavedRenders) / static_cast<double>(kept.size()), keptCut);
   std::printf("%-32s %8s %8s %12s %12s\n", "mask", "p50 ms", "p99 ms", "first 500 ms", "last 500 ms");
   Report("new particles only (the game)", kept);
   Report("the whole trail every frame", full);

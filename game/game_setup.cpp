@@ -7,6 +7,7 @@
 #include "game/scenes/character_template.h"
 #include "game/scenes/cosmetic_templates.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/hair_scrap_templates.h"
 #include "game/scenes/interface_effects_builder.h"
 #include "game/scenes/meta_scene_models.h"
 #include "game/scenes/reward_screens.h"
@@ -18,6 +19,7 @@ void RegisterGame() {
   RegisterGameScenes();
   character_template::RegisterCharacterTemplates();
   tool_templates::RegisterToolTemplates();
+  scenes::RegisterHairScrapTemplates();
   scenes::RegisterInterfaceEffectTemplates();
   meta_scene::RegisterUpgradeTemplates();
   cosmetic_templates::RegisterCosmeticTemplates();

@@ -10,7 +10,9 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/pictures.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/resources/resources.h"
+#include "game/config/asset_refs.h"
 #include "game/config/bonus_level_settings.h"
 #include "game/config/character_face_animation_settings.h"
 #include "game/config/evaluate_data.h"
@@ -208,6 +210,7 @@ class ContentChecker {
       const std::pair<int, int> expected{EvaluateData::PictureSize, EvaluateData::PictureSize};
       if (size.first && size != expected)
         Fault(where + ": Starting_32 is " + Size(size) + ", the evaluation compares " + Size(expected) + " pictures");
+      if (size == expected) CheckScoreDivisors(where, level);
     }
 
     const bool beardStages =
@@ -231,6 +234,15 @@ class ContentChecker {
     if (targets.value() == 0)
       Fault(where + ": Bread \"" + path +
             "\" covers no cell of the beard grid: it gives no foam target and the foam stage could never end");
+  }
+
+  void CheckScoreDivisors(const std::string& where, const LevelSettings& level) {
+    auto hair = MaterialAsset::Read(level.HeadData.HairMaterialPath);
+    if (!hair) return;  // reported with the head
+    auto ordered = LoadPictureOrNull(hair->GetTexture(HeadData::OrderedHairName));
+    auto started = level.EvalData.Starting_32();
+    if (!ordered || !started) return;  // reported with the pictures
+    for (auto& fault : level_content_rules::CheckScoreDivisors(where, *ordered, *started)) Fault(std::move(fault));
   }
 
   // `from`: where the asset is named ("<GameData file>: gameSettings.AB_levels[0]"), for the faults

@@ -11,14 +11,25 @@
 //     can has made the foam (and the foam is gone), so without one the stage never ends;
 //   - a bonus level has no Foam or Shaving stage: its customers have no beard, so the foam stage
 //     would never end.
+//   - a regular level's pictures leave the score something to divide by: the ordered look has hair
+//     in the evaluation's small picture, and the starting picture has no less hair than the order
+//     (see regular_score.h: otherwise the score can only be 0 or 1).
 #include <string>
 #include <vector>
 
 #include "game/config/work_type.h"
 
+namespace engine {
+class Texture2D;
+}
+
 namespace level_content_rules {
 
 std::vector<std::string> CheckRegularLevel(const std::string& file, const std::vector<WorkType>& sequence);
 std::vector<std::string> CheckBonusLevel(const std::string& file, const std::vector<WorkType>& sequence);
+// `ordered`: the hair material's OrderedHair (any size; read at the small picture's pixel centres,
+// as the ordered camera sees it); `started`: the level's Starting_32.
+std::vector<std::string> CheckScoreDivisors(const std::string& file, const engine::Texture2D& ordered,
+                                            const engine::Texture2D& started);
 
 }  // namespace level_content_rules

@@ -306,6 +306,9 @@ void Level::DestroyCharacter() {
 }
 
 void Level::ChangeCharacter() {
+  // The leaving customer lasts until the end of the frame: hidden at once, so the new one's
+  // ordered picture and hair shape are drawn alone.
+  if (Character* leaving = character.get()) leaving->gameObject()->SetActive(false);
   DestroyCharacter();
   SpawnCharacter();
   if (levelControllers) levelControllers->characterAnimationLevelController->SetupCharacter(character.get());

@@ -46,6 +46,27 @@ Color32 ExtensionRule(Color32 hair, Color32 mask, Color32 /*zone*/) { return IsW
 
 using TexelRule = Color32 (*)(Color32 hair, Color32 mask, Color32 zone);
 
+// --- the flicker hint: a glow added to every texel that shows hair
+struct Glow {
+  int r = 0, g = 0, b = 0;
+  bool any() const { return r > 0 || g > 0 || b > 0; }
+};
+
+Glow GlowOf(const Material& material) {
+  const float amount = std::clamp(material.GetFloat(HairComposers::kFlicker, 0.0f), 0.0f, 1.0f);
+  const engine::Color colour = material.GetColor(HairComposers::kFlickerColor, engine::Color::white());
+  auto channel = [amount](float value) {
+    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * amount * kFull));
+  };
+  return {channel(colour.r), channel(colour.g), channel(colour.b)};
+}
+
+Color32 Glowing(Color32 texel, const Glow& glow) {
+  if (texel.a == 0) return texel;
+  auto add = [](uint8_t value, int by) { return static_cast<uint8_t>(std::min<int>(kFull, value + by)); };
+  return {add(texel.r, glow.r), add(texel.g, glow.g), add(texel.b, glow.b), texel.a};
+}
+
 // --- reading textures
 
 // What a composer keeps about one material between runs: CPU copies of the render textures it
@@ -158,6 +179,7 @@ void Compose(const Material& material, Texture2D& out, Composition& run, const c
   if (!full && readsTrimmedZone) area = area.Union(ChangedTexels(run, HairComposers::kTrimmedZone, zone));
   if (area.empty()) return;
 
+  const Glow glow = GlowOf(material);
   const auto runLength = static_cast<size_t>(area.width);
   std::vector<Color32> hairRow(runLength), maskRow(runLength), zoneRow(runLength), outRow(runLength);
   for (int y = area.y; y < area.yMax(); ++y) {
@@ -165,6 +187,8 @@ void Compose(const Material& material, Texture2D& out, Composition& run, const c
     mask.ReadRow(area.x, y, maskRow);
     zone.ReadRow(area.x, y, zoneRow);
     for (size_t i = 0; i < runLength; ++i) outRow[i] = rule(hairRow[i], maskRow[i], zoneRow[i]);
+    if (glow.any())
+      for (Color32& texel : outRow) texel = Glowing(texel, glow);
     out.WriteRow(area.x, y, outRow);
   }
 }

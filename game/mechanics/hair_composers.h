@@ -18,6 +18,10 @@
 //                  (a Texture2D; white means "not cut"). Paint material only.
 // A texture that is not set reads as all white (nothing cut, nothing painted, nothing laid).
 //
+// The flicker hint (FlickerController): the float "fliker" (0..1, 0 when unset) adds the colour
+// "_EmissionColor" (white when unset) times that value to every hair texel, as a glow would; the
+// hair renderer's own material carries it, the matching area's does not.
+//
 // Sizes: the output has the size of "mainTexture". The mask and the frozen cut may have other
 // sizes; a hair texel reads the mask pixel at the same normalised position (the core camera sees
 // exactly the hair's rectangle), so equal sizes meet one to one.
@@ -37,6 +41,9 @@ struct HairComposers {
   // --- texture properties the composers read besides "mainTexture"
   static constexpr const char* kCutMask = "_CutMask";
   static constexpr const char* kTrimmedZone = "_TrimmedZone";
+  // --- the flicker hint's float and colour
+  static constexpr const char* kFlicker = "fliker";
+  static constexpr const char* kFlickerColor = "_EmissionColor";
 
   // --- the dye: the dye colour times the hair's shade, shade = floor + (1 - floor) * sqrt(luminance),
   // so dark hair still shows the dye and the strands keep their light and dark; alpha is the hair's.

@@ -29,6 +29,7 @@
 #include "game/mechanics/face_features.h"
 #include "game/mechanics/face_features_renderer.h"
 #include "game/mechanics/hair_composers.h"
+#include "game/mechanics/hair_silhouette_renderer.h"
 #include "game/mechanics/head_mesh.h"
 #include "game/mechanics/head_shape.h"
 #include "game/scenes/layers.h"
@@ -79,7 +80,6 @@ constexpr float kCameraFar = 1000.0f;
 constexpr float kCoreCameraFar = 100.0f;
 constexpr int kOrderPicturePixels = 256;
 const Color kOrderBackground{0.90f, 0.95f, 1.0f, 1.0f};
-constexpr float kOrderRigOffsetX = 50.0f;  // out of the gameplay camera's sight
 
 // --- poof
 struct PoofSettings {
@@ -269,23 +269,6 @@ std::shared_ptr<engine::Material> NoPictureYet() {
   return PlainMaterial(Color::white(), none);
 }
 
-// Looks at the hair rectangle from the front, seeing exactly it.
-engine::Camera* HairCamera(const char* name, Transform* parent, glm::vec3 hairCentre, uint32_t mask,
-                           std::shared_ptr<engine::RenderTexture> target, const Color& background) {
-  GameObject* object = Child(name, parent, {hairCentre.x, hairCentre.y, -kCameraDistance});
-  auto* camera = object->AddComponent<engine::Camera>();
-  camera->orthographic(true);
-  camera->orthographicSize(Layout::kHairSize * 0.5f);
-  camera->aspect(1.0f);
-  camera->nearClipPlane(kCameraNear);
-  camera->farClipPlane(kCameraFar);
-  camera->cullingMask(mask);
-  camera->clearFlags(engine::CameraClearFlags::SolidColor);
-  camera->backgroundColor(background);
-  camera->targetTexture(std::move(target));
-  return camera;
-}
-
 // The colour stage's hair: keeps the cut frozen at the stage's start and dyes where painted.
 std::shared_ptr<engine::Material> PaintMaterial() {
   auto material = engine::Material::Create(HairComposers::kPaint);
@@ -328,7 +311,7 @@ std::vector<engine::Ref<engine::ParticleSystem>> BuildPoof(Transform* parent) {
 }
 
 void BuildOrderRig(Character& character, Transform* root) {
-  GameObject* rig = Child("OrderRig", root, {kOrderRigOffsetX, 0.0f, 0.0f});
+  GameObject* rig = Child("OrderRig", root, Layout::kOrderRig);
   const glm::vec3 hairCentre = Layout::HairCentre();
 
   GameObject* orderHead = Child("OrderMesh", rig->transform(), Layout::kFaceCentre, layers::kOrder);
@@ -373,6 +356,9 @@ GameObject* BuildCharacter(Transform* parent) {
   matching->gameObject()->AddComponent<engine::MeshCollider>()->sharedMesh(
       matching->GetComponent<engine::MeshFilter>()->sharedMesh());
   character->MatchingRenderer = matching;
+  GameObject* shape = Child("HairShape", at, hairCentre, layers::kHairShape);
+  shape->AddComponent<engine::MeshFilter>()->sharedMesh(matching->GetComponent<engine::MeshFilter>()->sharedMesh());
+  shape->AddComponent<HairSilhouetteRenderer>()->source = matching;
   character->_maskRoot = Child("MaskRoot", at, face + glm::vec3(0.0f, 0.0f, Layout::kMaskDepth))->transform();
   character->_accessoryRoot =
       Child("AccessoryRoot", at, face + glm::vec3(0.0f, 0.0f, Layout::kAccessoryDepth))->transform();
@@ -407,6 +393,22 @@ GameObject* BuildDefaultHead(Transform* parent) {
 }
 
 }  // namespace
+
+engine::Camera* HairCamera(const std::string& name, Transform* parent, glm::vec3 hairCentre, uint32_t mask,
+                           std::shared_ptr<engine::RenderTexture> target, const Color& background) {
+  GameObject* object = Child(name.c_str(), parent, {hairCentre.x, hairCentre.y, -kCameraDistance});
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->orthographic(true);
+  camera->orthographicSize(Layout::kHairSize * 0.5f);
+  camera->aspect(1.0f);
+  camera->nearClipPlane(kCameraNear);
+  camera->farClipPlane(kCameraFar);
+  camera->cullingMask(mask);
+  camera->clearFlags(engine::CameraClearFlags::SolidColor);
+  camera->backgroundColor(background);
+  camera->targetTexture(std::move(target));
+  return camera;
+}
 
 void RegisterCharacterTemplates() {
   engine::Templates::Register(kCharacterTemplateName, BuildCharacter);

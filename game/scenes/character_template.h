@@ -9,6 +9,7 @@
 //     Body                         the cape; takes the player's blanket
 //     HeadSpawn                    skinSpawnTransform: the head template is copied here
 //     Hair, MatchingArea           the hair picture's rectangle, in front of the head
+//     HairShape                    the matching area's hair in black, for the evaluation's cameras
 //     MaskRoot, AccessoryRoot
 //     CoreCamera                   draws the trail into the cut mask, on demand
 //     RenderTextureCamera          draws the matching area into the current tool's picture
@@ -16,8 +17,18 @@
 //     OrderRig                     far to the side: the ordered look, for the order camera
 //       OrderMesh (+ FaceFeatures), OrderedHaircut, OrderSprite, OrderCamera
 //   Head_Default                   SkinnedMeshRenderer, the face features over it
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
+
+#include "engine/graphics/color.h"
+
+namespace engine {
+class Camera;
+class RenderTexture;
+class Transform;
+}  // namespace engine
 
 namespace character_template {
 
@@ -39,6 +50,8 @@ struct CharacterLayout {
   // --- placement, relative to the template's root
   static constexpr glm::vec3 kSeat{0.0f, 0.0f, 10.0f};  // the root under the level
   static constexpr glm::vec3 kFaceCentre{0.0f, 0.6f, 0.0f};
+  // The ordered look's rig, out of the gameplay camera's sight.
+  static constexpr glm::vec3 kOrderRig{50.0f, 0.0f, 0.0f};
   static glm::vec2 FaceHalfSize() { return kFaceHalfSizeInHair * kHairSize; }
   static glm::vec3 HairCentre() {
     const glm::vec2 offset = (glm::vec2(0.5f) - kFaceCentreInHair) * kHairSize;
@@ -52,6 +65,11 @@ struct CharacterLayout {
   static constexpr float kAccessoryDepth = -1.8f;
   static constexpr float kPoofDepth = -2.0f;
 };
+
+// A camera that looks at the hair rectangle centred at `hairCentre` (local to `parent`) from the
+// front, seeing exactly it, into `target` on `background`; it renders only when asked.
+engine::Camera* HairCamera(const std::string& name, engine::Transform* parent, glm::vec3 hairCentre, uint32_t mask,
+                           std::shared_ptr<engine::RenderTexture> target, const engine::Color& background);
 
 // Registers both templates (replacing placeholders of the same names).
 void RegisterCharacterTemplates();

@@ -25,8 +25,11 @@
 #include "game/meta/light_disable.h"
 #include "game/scenes/beard_builder.h"
 #include "game/scenes/color_picker_builder.h"
+#include "game/scenes/evaluation_cameras.h"
 #include "game/scenes/gameplay_scenery.h"
 #include "game/scenes/gameplay_windows.h"
+#include "game/scenes/hair_scrap_templates.h"
+#include "game/scenes/hint_flicker.h"
 #include "game/scenes/interface_effects_builder.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/reward_screens.h"
@@ -115,6 +118,7 @@ void BuildGameManager(engine::Transform* windows, engine::GameObject* preloader,
   manager->config = LoadGlobalConfig();
   auto* level = engine::GameObject::Create("Level")->AddComponent<Level>();
   BuildLevelScenery(*level);
+  BuildHairScrapPool(level->transform());
   manager->level = level;
 
   // Each module on a scene object of its own: ModuleDestroy removes the module's object.
@@ -122,9 +126,11 @@ void BuildGameManager(engine::Transform* windows, engine::GameObject* preloader,
   module("UIController")->AddComponent<QUELM::UI::UIController>()->holderWindows = windows;
   module("LevelBuilder")->AddComponent<LevelBuilder>();
   module("TrimmingManager")->AddComponent<TrimmingManager>();
-  module("TrimmEventsManager")->AddComponent<TrimmEventsManager>();
-  module("FlickerController")->AddComponent<FlickerController>();
-  runner->_eval = module("Evaluate")->AddComponent<Evaluate>();
+  auto* events = module("TrimmEventsManager")->AddComponent<TrimmEventsManager>();
+  ConfigureFlicker(*module("FlickerController")->AddComponent<FlickerController>());
+  auto* evaluate = module("Evaluate")->AddComponent<Evaluate>();
+  runner->_eval = evaluate;
+  BuildEvaluationCameras(level->transform(), *evaluate, *events, windows->GetComponentInChildren<GameplayUI>(true));
   module("VFXController")->AddComponent<VFXController>()->effectTemplates = InterfaceEffectTemplates();
   module("InputManager")->AddComponent<QUELM::InputManager>();
   runner->_preloader = preloader;

@@ -30,8 +30,8 @@ inline constexpr int kMatchingArea = 10;
 inline constexpr int kTrail = 11;
 // The order mesh and the ordered haircut on it: drawn by the customer's order camera only.
 inline constexpr int kOrder = 12;
-// The ordered look as a flat picture (Character::_orderSprite): for the evaluation's camera of
-// the ordered picture; no camera of the customer draws it.
+// The ordered look as a flat picture (Character::_orderSprite): drawn by the evaluation's camera
+// of the ordered picture (game/scenes/evaluation_cameras.h); no camera of the customer draws it.
 inline constexpr int kOrderSprite = 13;
 // Effects in front of the interface (confetti, flying coins, stage announcements, praise): drawn
 // by the interface-effects camera, an overlay camera among the windows, and by nothing else.
@@ -39,6 +39,10 @@ inline constexpr int kInterfaceEffects = 14;
 // The barbershop's house, its furnishings and their effects: drawn by the barbershop's own camera
 // only (the scene lies in the same world as the level, far below it).
 inline constexpr int kMeta = 15;
+// The hair's shape (the matching area's picture drawn black, HairSilhouetteRenderer): drawn by the
+// evaluation's shaved and result cameras only, so they see where hair is, not its colour or
+// dye, and nothing else.
+inline constexpr int kHairShape = 21;
 // Pick-ups on the screen during a level (the keys in their bubbles): drawn by the key camera and
 // touched by PickUpAbleManager's rays (layer mask 0x20000).
 inline constexpr int kPickUps = 17;
@@ -65,6 +69,8 @@ inline constexpr uint32_t kOrderCameraMask = Bit(kOrder);
 inline constexpr uint32_t kRenderTextureCameraMask = Bit(kMatchingArea);
 inline constexpr uint32_t kInterfaceEffectsCameraMask = Bit(kInterfaceEffects);
 inline constexpr uint32_t kMetaCameraMask = Bit(kMeta);
+inline constexpr uint32_t kHairShapeCameraMask = Bit(kHairShape);
+inline constexpr uint32_t kOrderedPictureCameraMask = Bit(kOrderSprite);
 inline constexpr engine::LayerMask kHeadMask = engine::LayerMask::Of({kHead});
 inline constexpr engine::LayerMask kMatchingAreaMask = engine::LayerMask::Of({kMatchingArea});
 inline constexpr uint32_t kPickUpCameraMask = Bit(kPickUps);

@@ -13,10 +13,14 @@
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/rigidbody2d.h"
 #include "game/config/asset_refs.h"
 #include "game/config/evaluate_data.h"
 #include "game/config/work_type.h"
+#include "game/mechanics/hair_scrap_spawner.h"
+#include "game/mechanics/hair_vfx_controll.h"
 #include "game/mechanics/model_rotate_handler.h"
 #include "game/mechanics/safe_result.h"
 #include "game/mechanics/shaving_foam.h"
@@ -24,10 +28,13 @@
 #include "game/mechanics/show_tool_pop_ups.h"
 #include "game/mechanics/tool_controller.h"
 #include "game/mechanics/trail_controll.h"
+#include "game/mechanics/vacuum_counter.h"
 #include "game/scenes/beard_layout.h"
 #include "game/scenes/character_template.h"
 #include "game/scenes/foam_templates.h"
+#include "game/scenes/hair_scrap_templates.h"
 #include "game/scenes/layers.h"
+#include "game/scenes/ring_indicator.h"
 #include "game/scenes/tool_art.h"
 
 namespace tool_templates {
@@ -89,6 +96,40 @@ const ToolLook kTools[] = {
     {WorkType::Foam, tool_art::kFoamCan, Trail::None, false, nullptr},
     {WorkType::HairExtension, tool_art::kExtensionComb, Trail::Cut, true, nullptr},
 };
+
+// --- feedback along the path
+constexpr float kEffectSpacing = 0.5f;  // path length between two effects within one frame's sweep
+constexpr float kScrapSpacing = 0.6f;   // path walked between two scraps (bonus levels)
+constexpr float kVacuumReach = 0.55f;   // radius of the vacuum's mouth, in world units
+
+// The effects and scraps the cutting tools drag along, the ring on the tools that cut or paint,
+// the vacuum's mouth.
+void AddFeedback(ToolController& tool, WorkType kind) {
+  GameObject* root = tool.gameObject();
+  if (kind == WorkType::Haircut || kind == WorkType::HairColor) {
+    auto* effects = root->AddComponent<HairVFXControll>();
+    effects->VFXtype = kind == WorkType::Haircut ? VFXtypes::VFXTypes::hair : VFXtypes::VFXTypes::spray;
+    effects->timeBeforeNextVFX = kEffectSpacing;
+    effects->spawnOnTrim = true;  // only while something is really cut or painted
+    tool.spawners.emplace_back(effects);
+  }
+  if (kind == WorkType::Haircut) {
+    auto* scraps = root->AddComponent<HairScrapSpawner>();
+    scraps->spawnDelta = kScrapSpacing;
+    scraps->spawnOnTrim = true;
+    scraps->_hairScrapSprites = scenes::HairScrapTemplateNames();
+    tool.spawners.emplace_back(scraps);
+  }
+  if (kind == WorkType::Haircut || kind == WorkType::HairColor || kind == WorkType::HairExtension)
+    scenes::AddRingIndicator(tool);
+  if (kind == WorkType::Vacuum) {
+    root->AddComponent<engine::Rigidbody2D>()->bodyType(engine::RigidbodyType2D::Kinematic);
+    auto* mouth = root->AddComponent<engine::CircleCollider2D>();
+    mouth->radius(kVacuumReach);
+    mouth->isTrigger(true);
+    root->AddComponent<VacuumCounter>();
+  }
+}
 
 std::string TemplateName(WorkType kind) { return "Tool_" + std::string(WorkTypeName(kind)); }
 
@@ -198,6 +239,7 @@ GameObject* BuildTool(const ToolLook& look, Transform* parent) {
   AddModel(*tool, look);
   if (look.trail != Trail::None) AddTrail(*tool, look);
   if (look.kind == WorkType::HairColor) root->AddComponent<ShowToolPopUps>();
+  AddFeedback(*tool, look.kind);
   if (look.kind == WorkType::Foam) AddNozzle(*tool);
   if (look.kind == WorkType::Shaving) {
     AddBlade(*tool, look);

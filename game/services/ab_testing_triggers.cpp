@@ -3,5 +3,8 @@
 #include "engine/base/static_registry.h"
 
 bool ABTestingTriggers::profile = true;
-const bool ABTestingTriggers::resetRegistered =
-    engine::StaticRegistry::Register("ABTestingTriggers", [] { profile = true; });
+bool ABTestingTriggers::UseDelay = true;
+const bool ABTestingTriggers::resetRegistered = engine::StaticRegistry::Register("ABTestingTriggers", [] {
+  profile = true;
+  UseDelay = true;
+});

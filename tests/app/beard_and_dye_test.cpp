@@ -110,6 +110,9 @@ class BeardAndDyeTest : public ::testing::Test {
 };
 
 // The beard's middle (between the mouth and the chin) and the next button's middle.
+// The ring's wait before a touch cuts or paints (0.35 s), with a margin, in frames.
+constexpr int kRingRestFrames = 30;
+
 constexpr glm::vec2 kChinFrom{0.36f, 0.56f}, kChinTo{0.64f, 0.62f};
 constexpr glm::vec2 kButtonFrom{0.40f, 0.89f}, kButtonTo{0.60f, 0.92f};
 
@@ -139,10 +142,12 @@ TEST_F(BeardAndDyeTest, ThePaintedHairTakesTheDyeOfThePickedSwatch) {
   UseLevels({"Levels/Level_05"});  // Haircut, then HairColor with a red, a blue and a yellow
   std::string lines = std::string("40 tap ") + kScene + "\n+80 tap " + kStageButton + "\n+30 tap " + kThirdSwatch +
                       "\n+10 down " + Fraction(kDyeFrom) + "\n";
+  // The finger rests while the ring around the brush empties: only then does the brush paint.
+  lines += "+" + std::to_string(kRingRestFrames) + " move " + Fraction(kDyeFrom) + "\n";
   for (int i = 1; i <= kDyeMoves; ++i)
     lines += "+1 move " + Fraction(kDyeFrom + (kDyeTo - kDyeFrom) * (static_cast<float>(i) / kDyeMoves)) + "\n";
   lines += "+1 up " + Fraction(kDyeTo) + "\n";
-  const Run dyed = Play("dyed", lines, 220);
+  const Run dyed = Play("dyed", lines, 220 + kRingRestFrames);
   ASSERT_TRUE(dyed.frame);
   EXPECT_EQ(Count(dyed.log, "nextStage"), 1) << dyed.log;
   const auto yellow = [](engine::Color32 c) { return c.r > 150 && c.g > 120 && c.b < 90 && c.r > c.b + 100; };

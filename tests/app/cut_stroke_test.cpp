@@ -24,11 +24,14 @@ namespace {
 
 const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
 constexpr int kWidth = 540, kHeight = 960;  // the program's default window
-constexpr int kFrames = 120;
+constexpr int kFrames = 150;
 // The stroke, as fractions of the window from its top left: across the top of the head, over
 // the hair, twenty frames long.
 constexpr glm::vec2 kFrom{0.30f, 0.235f}, kTo{0.70f, 0.245f};
 constexpr int kStrokeFrames = 20;
+// The finger rests this long before it moves: the ring around the tool empties first, and only
+// then does the tool cut.
+constexpr int kRestFrames = 30;
 // The clippers' trail is 0.59 world units wide; the gameplay camera shows 10 units over the
 // window's height. What the band may reach beyond that: the hair's texels are 2.3 pixels wide here.
 constexpr float kBandRadius = 0.59f * 0.5f * kHeight / 10.0f;
@@ -69,6 +72,7 @@ class CutStrokeTest : public ::testing::Test {
   }
   static std::string Stroke() {
     std::string lines = "70 down " + Fraction(kFrom) + "\n";
+    lines += "+" + std::to_string(kRestFrames) + " move " + Fraction(kFrom) + "\n";
     for (int i = 1; i <= kStrokeFrames; ++i)
       lines += "+1 move " + Fraction(kFrom + (kTo - kFrom) * (static_cast<float>(i) / kStrokeFrames)) + "\n";
     return lines + "+1 up " + Fraction(kTo) + "\n";

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/graphics/texture2d.h"
 #include "engine/json/json.h"
 #include "engine/resources/resources.h"
 #include "game/config/content_check.h"
+#include "game/config/evaluate_data.h"
 #include "game/config/level_content_rules.h"
 #include "game/config/placeholder_templates.h"
 #include "tests/game/config/config_test_support.h"
@@ -58,6 +60,9 @@ const RuleCase kRuleCases[] = {
      "a regular level must not have a Vacuum stage"},
     {"ColourStageWithoutColours", "Levels/Level_05.json", [](Json& j) { j["Colors"] = Json::array(); },
      "a HairColor stage needs at least one colour"},
+    // Buzz's starting hair is far less than Bob's ordered look.
+    {"LessStartingHairThanOrdered", "Levels/Level_01.json",
+     [](Json& j) { j["EvalData"]["Starting_32"] = "Hair/Buzz/Starting_32"; }, "the ordered look has more hair"},
     {"BonusWithoutVacuum", "Bonus/HaircutBonus.json", [](Json& j) { j["workTypeSequence"] = {"Haircut"}; },
      "a bonus level's stages must be its one work stage followed by Vacuum"},
     {"BonusVacuumFirst", "Bonus/HairExtensionBonus.json",
@@ -99,6 +104,53 @@ TEST(LevelContentRulesTest, ARegularColourLevelAndAWorkStageThenVacuumPassAndAnE
       level_content_rules::CheckRegularLevel("f", {WorkType::Foam, WorkType::Haircut, WorkType::Shaving}).empty());
   EXPECT_EQ(level_content_rules::CheckRegularLevel("f", {WorkType::Shaving, WorkType::Haircut, WorkType::Foam}).size(),
             1u);
+}
+
+// Pictures that leave the score nothing to divide by, drawn by hand: '#' hair, '.' none.
+TEST(LevelContentRulesTest, PicturesWhoseScoreWouldDivideByZeroAreRefused) {
+  const auto picture = [](int width, int height, auto hairAt) {
+    auto p = engine::Texture2D::Create(width, height, engine::TextureFormat::RGBA32, "p");
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        p->SetPixel(x, y, hairAt(x, y) ? engine::Color32{80, 50, 20, 255} : engine::Color32{255, 255, 255, 0});
+    return p;
+  };
+  constexpr int kSmall = EvaluateData::PictureSize, kLarge = 256;
+  const auto none = [](int, int) { return false; };
+  const auto lowerHalf = [](int, int y) { return y < kLarge / 2; };
+  const auto lowerQuarter = [](int, int y) { return y < kSmall / 4; };
+  const auto lowerThreeQuarters = [](int, int y) { return y < kSmall * 3 / 4; };
+  // The starting pictures are opaque white where there is no hair, as the camera takes them.
+  const auto started = [&](auto hairAt) {
+    auto p = picture(kSmall, kSmall, hairAt);
+    for (int y = 0; y < kSmall; ++y)
+      for (int x = 0; x < kSmall; ++x)
+        if (!hairAt(x, y)) p->SetPixel(x, y, engine::Color32::white());
+    return p;
+  };
+  struct Case {
+    const char* what;
+    std::shared_ptr<engine::Texture2D> ordered, started;
+    const char* fault;  // null: none
+  };
+  const Case cases[] = {
+      {"half the head ordered, three quarters there", picture(kLarge, kLarge, lowerHalf), started(lowerThreeQuarters),
+       nullptr},
+      {"no ordered hair", picture(kLarge, kLarge, none), started(lowerThreeQuarters), "leaves no hair"},
+      {"more ordered than starting hair", picture(kLarge, kLarge, lowerHalf), started(lowerQuarter),
+       "multiplier would be 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto faults = level_content_rules::CheckScoreDivisors("Level_X.json", *c.ordered, *c.started);
+    if (!c.fault) {
+      EXPECT_TRUE(faults.empty()) << faults.front();
+    } else {
+      ASSERT_EQ(faults.size(), 1u);
+      EXPECT_NE(faults[0].find("Level_X.json: "), std::string::npos);
+      EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+    }
+  }
 }
 
 }  // namespace

@@ -66,15 +66,21 @@ TEST_F(LevelFlowTest, ASingleStageLevelOffersThePhotoAndItsEndCountsStarsAndRepo
   TapToPlay();
   EXPECT_FALSE(Shown(window()._nextButton));
   EXPECT_TRUE(Shown(window()._polaroidButton)) << "the only stage is the last one";
-  Evaluate::score = 0.8f;
+  // The final picture drawn by the ordered picture's camera: a head exactly as ordered.
+  auto* evaluate = engine::FindObjectOfType<Evaluate>();
+  ASSERT_NE(evaluate, nullptr);
+  evaluate->trimmedResult = evaluate->orderedRenderer;
+  evaluate->resultCamera = evaluate->OrderRenderCamera;
   engine::Ref<Character> leaving(customer());
   TakePhoto();
+  EXPECT_GT(evaluate->PerfectPixels, 0) << "the order has hair";
+  EXPECT_EQ(evaluate->majorFails + evaluate->minorFails, 0);
 
   EXPECT_FALSE(leaving) << "the customer leaves with the level";
   EXPECT_FALSE(ToolOf(WorkType::Haircut)) << "the tools go with the level";
   EXPECT_FALSE(GameManager::playing);
   EXPECT_FALSE(Shown(window())) << "the in-level window hides when the result is due";
-  EXPECT_EQ(PlayerStatistics::TotalStars(), 2);
+  EXPECT_EQ(PlayerStatistics::TotalStars(), 3);
   EXPECT_EQ(LevelResultData::MoneyAtStake, data.gameSettings.levels().GetLevelSettings(0)->Money.moneyForRound);
   EXPECT_EQ(journal, (std::vector<std::string>{"end", "finished"}));
   EXPECT_EQ(PlayerStatistics::Level(), 0) << "raised when the result window closes";
@@ -140,15 +146,17 @@ TEST_F(LevelFlowTest, TheRunnerSetsUpTheEvaluationWithTheLevelsPictureAndNoneOnA
   StartAt(0);
   auto* evaluate = engine::FindObjectOfType<Evaluate>();
   ASSERT_NE(evaluate, nullptr);
-  EXPECT_EQ(evaluate->evaluateData, data.gameSettings.levels().GetLevelSettings(0)->EvalData);
-  EXPECT_FALSE(evaluate->evaluateData.Starting_32Path.empty());
+  const auto levelsPicture = data.gameSettings.levels().GetLevelSettings(0)->EvalData.Starting_32();
+  ASSERT_TRUE(levelsPicture);
+  ASSERT_TRUE(evaluate->startedTrimm);
+  EXPECT_EQ(evaluate->startedTrimm->GetPixels32(), levelsPicture->GetPixels32());
   EXPECT_FALSE(engine::GameObject::Find("BonusScenery")) << "bonus scenery only on bonus levels";
 
   TapToPlay();
   TakePhoto();
   CloseResult();
   ASSERT_TRUE(StepUntil([this] { return level().IsBonusLevel() && customer(); }));
-  EXPECT_EQ(evaluate->evaluateData, EvaluateData{});
+  EXPECT_FALSE(evaluate->startedTrimm) << "a bonus customer has no starting picture";
 }
 
 TEST_F(LevelFlowTest, TheBuilderLoadsEveryLevelAssetAndEachNewCustomerIsAnnouncedWithItsHair) {

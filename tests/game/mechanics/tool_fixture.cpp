@@ -7,6 +7,7 @@
 #include "game/game_setup.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/trail_emitters.h"
+#include "game/services/ab_testing_triggers.h"
 
 namespace tool_test {
 
@@ -21,6 +22,9 @@ ToolTest::ToolTest() {
   customer->SetupInitialData(GameData::GetSettings().levels().GetLevelSettings(0)->HeadData);
   customer->Initialize();
   GameManager::playing = true;
+  // These tests are of cutting itself: the ring's hold before a touch cuts is off (its own tests
+  // switch it on).
+  ABTestingTriggers::UseDelay = false;
   world.Step(6);  // past the core camera's renders that follow dressing
 }
 

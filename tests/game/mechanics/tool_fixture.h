@@ -1,6 +1,7 @@
 #pragma once
 // A customer seated in front of the gameplay camera with the trail's emitters, as the gameplay
-// scene has them, for tests of the tools; play is on (GameManager::playing). The finger is the
+// scene has them, for tests of the tools; play is on (GameManager::playing) and the ring's delay
+// switch off (ABTestingTriggers::UseDelay). The finger is the
 // test world's scripted pointer, placed by world points through the gameplay camera.
 #include <gtest/gtest.h>
 

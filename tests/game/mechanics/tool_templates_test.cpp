@@ -2,12 +2,16 @@
 // front of the hair, and the clippers' cut in the mask in the very frame the tool moved.
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture2d.h"
+#include "game/level/level_result.h"
 #include "game/mechanics/cut_mask_pictures.h"
+#include "game/mechanics/indicator_logic.h"
 #include "game/mechanics/model_rotate_handler.h"
 #include "game/scenes/character_template.h"
+#include "game/services/ab_testing_triggers.h"
 #include "tests/game/mechanics/tool_fixture.h"
 
 namespace {
@@ -69,6 +73,69 @@ TEST_F(ToolTemplatesTest, TheClippersCutUnderTheirHeadInTheFrameTheyMove) {
   EXPECT_NE(MaskAt(to), engine::Color32::white()) << "cut where the tool is now, not a frame later";
   EXPECT_NE(MaskAt((from + to) * 0.5f), engine::Color32::white()) << "and all the way along";
   EXPECT_EQ(MaskAt(to + glm::vec2(0.0f, 0.6f)), engine::Color32::white()) << "but not beyond the head's width";
+}
+
+// --- the ring: with the delay switch on, a touch cuts only once the finger has rested
+
+TEST_F(ToolTemplatesTest, TheRingHoldsAShortTapBackAndEmptiesAsACountdownBeforeTheClippersCut) {
+  ABTestingTriggers::UseDelay = true;
+  ToolController* tool = MakeTool("Tool_Haircut");
+  auto* ring = tool->GetComponent<IndicatorLogic>();
+  ASSERT_NE(ring, nullptr);
+  ASSERT_GT(ring->_delay, 0.1f);
+  const glm::vec2 from{-0.6f, 2.2f}, to{0.6f, 2.2f};
+
+  // A tap shorter than the delay, moving across the hair: nothing is cut.
+  world.input().Press(Screen(from));
+  world.StepSeconds(ring->_delay * 0.5f);
+  world.input().MoveTo(Screen(to));
+  world.Step();
+  world.input().Release();
+  world.Step();
+  EXPECT_EQ(MaskAt((from + to) * 0.5f), engine::Color32::white()) << "a short tap cuts nothing";
+  EXPECT_FALSE(ToolController::canTrimm);
+  EXPECT_LT(ring->Arc(), IndicatorLogic::kFullArc) << "the countdown runs on while the lifted tool is out of sight";
+
+  // Resting: the ring empties, clockwise from the top, then fills again and the cut begins.
+  world.input().Press(Screen(from));
+  world.Step();
+  world.StepSeconds(ring->_delay * 0.5f);
+  EXPECT_GT(ring->Arc(), IndicatorLogic::kFullArc / 4);
+  EXPECT_LT(ring->Arc(), IndicatorLogic::kFullArc * 3 / 4);
+  EXPECT_FALSE(ToolController::canTrimm);
+  world.StepSeconds(ring->_delay * 0.5f + 0.05f);
+  EXPECT_EQ(ring->Arc(), IndicatorLogic::kFullArc);
+  EXPECT_TRUE(ToolController::canTrimm);
+  world.input().MoveTo(Screen(to));
+  world.Step();
+  EXPECT_NE(MaskAt((from + to) * 0.5f), engine::Color32::white()) << "the rested finger cuts";
+  world.input().Release();
+  world.Step();
+  EXPECT_FALSE(ToolController::canTrimm) << "and a release stops cutting at once";
+}
+
+TEST_F(ToolTemplatesTest, OnABonusLevelOrWithTheDelaySwitchOffTheRingIsFullAndATouchCutsAtOnce) {
+  struct Case {
+    const char* what;
+    bool bonus, useDelay;
+  };
+  for (const Case c : {Case{"bonus level", true, true}, Case{"delay switch off", false, false}}) {
+    SCOPED_TRACE(c.what);
+    LevelResultData::isBonusLvl = c.bonus;
+    ABTestingTriggers::UseDelay = c.useDelay;
+    ToolController* tool = MakeTool("Tool_Haircut");
+    auto* ring = tool->GetComponent<IndicatorLogic>();
+    ASSERT_NE(ring, nullptr);
+    const float y = c.bonus ? 2.2f : 1.6f;  // each case cuts hair of its own
+    Hold({-0.6f, y}, 1);
+    EXPECT_EQ(ring->Arc(), IndicatorLogic::kFullArc);
+    world.input().MoveTo(Screen({0.6f, y}));
+    world.Step();
+    EXPECT_NE(MaskAt({0.0f, y}), engine::Color32::white());
+    world.input().Release();
+    world.Step();
+    tool->gameObject()->SetActive(false);
+  }
 }
 
 }  // namespace

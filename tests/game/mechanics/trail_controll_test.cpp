@@ -211,8 +211,8 @@ TEST_F(TrailControllTest, TheShippedTrailsAreAsWideAsTheirToolsHeadsAndNeverWait
     const auto* mesh = body->gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh().get();
     const float modelWidth = mesh->bounds().size().x;
     EXPECT_NEAR(trail->size, modelWidth * c.picture.headWidth / tool_art::kPictureSize.x, 1e-4f);
-    ASSERT_EQ(tool->spawners.size(), 1u);
-    EXPECT_EQ(tool->spawners[0].get(), trail);
+    ASSERT_FALSE(tool->spawners.empty());
+    EXPECT_EQ(tool->spawners[0].get(), trail) << "the trail first: effects and scraps follow the cut";
     EXPECT_GE(trail->duration, 600) << "outlives any stage";
   }
   for (const char* tool : {"Tool_Shaving", "Tool_Foam", "Tool_Vacuum"})

@@ -12,6 +12,7 @@
 #include "engine/graphics/texture2d.h"
 #include "game/config/player_statistics.h"
 #include "game/framework/game_manager.h"
+#include "game/level/scene_level.h"
 #include "game/mechanics/evaluate.h"
 #include "tests/game/level/gameplay_fixture.h"
 
@@ -76,7 +77,8 @@ TEST_F(ScreensLookTest, ALevelThePolaroidTheResultWithItsStarsAndTheAccessoryFil
 
   ASSERT_TRUE(Press(window()._nextButton));
   ASSERT_TRUE(StepUntil([this] { return Shown(window()._polaroidButton); }));
-  Evaluate::score = 0.874f;  // what the evaluation would give this head
+  // The window shows the level's score; this look is of a head scored 87 %.
+  SceneLevel::FinishedLvl.Add(engine::EventKey{this, "score"}, [] { Evaluate::score = 0.874f; });
   ASSERT_TRUE(Press(window()._polaroidButton));
   world.StepSeconds(0.5f);
   auto polaroid = Screen("polaroid");
