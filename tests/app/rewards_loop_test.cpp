@@ -36,7 +36,8 @@ constexpr const char* kUpgradeExit = "0.935 0.693";  // its upgrade window's exi
 constexpr const char* kWheelButton = "0.852 0.630";  // its wheel's button (canvas 380, -250)
 constexpr const char* kWheelExit = "0.907 0.135";    // the wheel window's exit (canvas 440, 700)
 
-std::string ThroughTheResult() { return std::string("+150 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n"; }
+// The photo and its interstitial (3 s) stand between the stage button and the result.
+std::string ThroughTheResult() { return std::string("+330 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n"; }
 
 // The three levels, each ended by its photo; the level number of each result decides its rewards.
 struct Script {

@@ -183,6 +183,13 @@ describe('the game in a browser', () => {
       const menuShown = log.findLastIndex((line) => line.includes('MenuUI window enable'));
       const menuClosed = () => log.slice(menuShown).some((line) => line.includes('MenuUI window disable'));
       assert.ok(menuShown >= 0 && !menuClosed(), 'the menu waits for the player:\n' + log.join('\n'));
+      // A fresh profile is asked for consent first: its accept button sits a quarter of the screen
+      // below the middle.
+      if (log.some((line) => line.includes('consent: asking')) && !log.some((line) => line.includes('(accepted)'))) {
+        await page.mouse.click(width / 2, height * 0.75);
+        await waitForFrames(page, (await frameStats(page)).frames + 10);
+        assert.ok(!menuClosed(), 'accepting the consent does not start the level');
+      }
       await press(page);
       await waitForFrames(page, (await frameStats(page)).frames + 10);
       assert.ok(menuClosed(), log.join('\n'));

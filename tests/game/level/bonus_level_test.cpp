@@ -146,7 +146,8 @@ TEST_F(BonusLevelTest, WithoutFallenScrapsTheEndOfTheCountdownEndsTheLevelWithTh
   EXPECT_EQ(customer(), nullptr) << "the vacuum stage removed the customer";
   EXPECT_EQ(PlayerStatistics::TotalStars(), 1);
   EXPECT_EQ(LevelResultData::MoneyAtStake, data.gameSettings.AB_BonusLvls[0]->Money.moneyForRound);
-  EXPECT_EQ(LogCount("ProgressAnalytics Start BonusLvls BonusLevel_1 Count_0"), 1);
+  EXPECT_EQ(ReportCount("progression_start progression01=BonusLvls progression02=BonusLevel_1 progression03=Count_0"),
+            1);
   EXPECT_FALSE(engine::GameObject::Find("BonusScenery")) << "the bonus scenery goes with the level";
 
   CloseResult();
