@@ -18,7 +18,7 @@ namespace {
 using glm::vec2;
 
 constexpr vec2 kGearSize{130.0f, 130.0f};
-constexpr vec2 kGearAt{440.0f, 480.0f};  // right, below the start menu's plaque and the restart button
+constexpr vec2 kGearAt{440.0f, -780.0f};  // the lower right corner: clear of the hair, the picker and the photo button
 const engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr vec2 kCardSize{760.0f, 620.0f};
 constexpr float kTitleY = 200.0f;

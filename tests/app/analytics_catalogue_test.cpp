@@ -12,6 +12,7 @@
 
 #include "engine/json/json.h"
 #include "tests/app/program_run.h"
+#include "tests/app/reward_taps.h"
 
 namespace {
 
@@ -38,11 +39,12 @@ std::vector<std::string> Reports(const std::filesystem::path& file) {
 TEST(AnalyticsCatalogueTest, OnePlayedLevelReportsItsStartFinishAdAndSessionInOrder) {
   TestFolder root("analytics-catalogue");
   const std::filesystem::path script = root / "input.txt";
-  std::ofstream(script) << "40 tap 0.5 0.45\n"     // tap to start
-                           "+30 tap 0.5 0.906\n"   // the photo (nothing cut: a lost level)
-                           "+330 tap 0.5 0.885\n"  // after the photo and its interstitial: no thanks
-                           "+90 tap 0.5 0.911\n";  // continue: the next level begins
-  const auto run = RunProgram("--headless --frames 560 --input-script " + script.string() + " --data-dir " +
+  std::ofstream(script) << "40 tap 0.5 0.45\n"                    // tap to start
+                           "+30 tap 0.5 0.906\n"                  // the photo (nothing cut: a lost level)
+                           "+330 tap 0.5 0.885\n"                 // after the photo and its interstitial: no thanks
+                           "+90 tap 0.5 0.911\n"                  // continue
+                        << reward_taps::DeclineTheSingleChest();  // the first level's single chest: the next begins
+  const auto run = RunProgram("--headless --frames 620 --input-script " + script.string() + " --data-dir " +
                               (root / "data").string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
