@@ -1,0 +1,177 @@
+#include "app/autoplay/stroke_planner.h"
+
+#include <algorithm>
+
+#include "app/autoplay/hair_view.h"
+#include "app/autoplay/screen_reader.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/graphics/camera.h"
+#include "game/mechanics/tool_controller.h"
+#include "game/mechanics/trail_controll.h"
+
+namespace app::autoplay {
+namespace {
+
+// A careless hand calls a stage done once this share of its work is left.
+constexpr float kCarelessLeavesShare = 0.45f;
+// Strokes in a row that changed nothing before the stage is given up.
+constexpr int kStaleStrokes = 3;
+// Work cells left that a perfect hand does not go back for (stray texels at the rim).
+constexpr int kLeftoverCells = 2;
+// The trail's width when the tool has none to say (world units).
+constexpr float kDefaultBrush = 0.5f;
+// Names of the things the foam, razor and vacuum stages work on.
+const char* const kSweepTargets[] = {"Scrap", "Foam", "Beard", "Stubble"};
+// Sweeps over a stage without anything found to sweep, before it is left to end by itself.
+constexpr int kBlindSweeps = 2;
+
+// The active tool's trail and where its working point sits from the finger, in window pixels.
+struct ToolReach {
+  float brush = kDefaultBrush;
+  glm::vec2 offset{0.0f};
+};
+
+ToolReach ReadTool() {
+  ToolReach reach;
+  engine::Camera* camera = engine::Camera::main();
+  for (ToolController* tool : engine::FindObjectsOfType<ToolController>()) {
+    TrailControll* trail = tool->trailControll.get();
+    if (!trail) continue;
+    if (trail->size > 0.0f) reach.brush = trail->size;
+    engine::Transform* spawn = trail->SpawnPoint.get();
+    if (camera && spawn) {
+      const glm::vec3 a = camera->WorldToScreenPoint(spawn->position());
+      const glm::vec3 b = camera->WorldToScreenPoint(tool->transform()->position());
+      reach.offset = glm::vec2(a.x - b.x, a.y - b.y);
+    }
+    break;
+  }
+  return reach;
+}
+
+bool OnScreen(glm::vec2 p) {
+  return p.x >= 1.0f && p.y >= 1.0f && p.x < engine::Screen::width() - 1.0f && p.y < engine::Screen::height() - 1.0f;
+}
+
+}  // namespace
+
+void StrokePlanner::Begin(WorkType stage, uint64_t customer) {
+  stage_ = stage;
+  customer_ = customer;
+  begun_ = true;
+  done_ = false;
+  firstWorkable_ = lastWorkable_ = -1;
+  stale_ = sweeps_ = 0;
+  reachable_.clear();
+  swept_.clear();
+}
+
+std::optional<Gesture> StrokePlanner::Next(WorkType stage, uint64_t customer) {
+  if (!begun_ || stage != stage_ || customer != customer_) Begin(stage, customer);
+  if (done_) return std::nullopt;
+  std::optional<Gesture> g;
+  switch (stage) {
+    case WorkType::Haircut:
+    case WorkType::HairColor:
+    case WorkType::HairExtension:
+      g = NextOnHair();
+      break;
+    default:
+      g = NextSweep();
+      break;
+  }
+  if (!g) done_ = true;
+  return g;
+}
+
+std::optional<Gesture> StrokePlanner::NextOnHair() {
+  const std::optional<HairView> view = HairView::Read();
+  if (!view) return std::nullopt;
+  const ToolReach tool = ReadTool();
+  constexpr int n = HairView::kCells;
+  CoverageGrid grid(n);
+  if (reachable_.empty()) {
+    reachable_.assign(static_cast<size_t>(n * n), false);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const glm::vec2 finger = view->ScreenOf({x, y}) - tool.offset;
+        reachable_[grid.Index(x, y)] = OnScreen(finger) && !OverInterface(finger);
+      }
+  }
+  grid.reachable = reachable_;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const size_t i = grid.Index(x, y);
+      if (view->extension()) {
+        grid.target[i] = view->ordered(x, y) && !view->worked(x, y);
+        grid.forbidden[i] = !view->ordered(x, y);
+      } else if (view->painting()) {
+        grid.target[i] = view->hairNow(x, y) && !view->worked(x, y);
+        grid.forbidden[i] = false;
+      } else {
+        grid.target[i] = view->hairNow(x, y) && !view->ordered(x, y);
+        grid.forbidden[i] = view->ordered(x, y);
+      }
+    }
+  const float radius = view->CellsOf(tool.brush);
+  const CoverageStatus status = Measure(grid, radius, skill_);
+  if (firstWorkable_ < 0) firstWorkable_ = status.workable;
+  if (status.workable <= kLeftoverCells) return std::nullopt;
+  if (skill_ == Skill::Careless && status.workable <= firstWorkable_ * kCarelessLeavesShare) return std::nullopt;
+  stale_ = lastWorkable_ >= 0 && status.workable >= lastWorkable_ ? stale_ + 1 : 0;
+  lastWorkable_ = status.workable;
+  if (stale_ >= kStaleStrokes) return std::nullopt;
+  const std::optional<CellStroke> stroke = PlanStroke(grid, radius, skill_, dice_);
+  if (!stroke) return std::nullopt;
+  Gesture g;
+  g.points = {view->ScreenOf(stroke->from) - tool.offset, view->ScreenOf(stroke->to) - tool.offset};
+  return g;
+}
+
+std::optional<Gesture> StrokePlanner::NextSweep() {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return std::nullopt;
+  const ToolReach tool = ReadTool();
+  std::vector<glm::vec2> points;
+  for (engine::GameObject* object : engine::World::Current().AllObjects(false)) {
+    bool wanted = false;
+    for (const char* name : kSweepTargets) wanted = wanted || object->name().find(name) != std::string::npos;
+    if (!wanted) continue;
+    const glm::vec3 s = camera->WorldToScreenPoint(object->transform()->position());
+    const glm::vec2 finger = glm::vec2(s.x, s.y) - tool.offset;
+    if (!OnScreen(finger) || OverInterface(finger)) continue;
+    const bool seen =
+        std::any_of(swept_.begin(), swept_.end(), [&](glm::vec2 p) { return glm::length(p - finger) < 1.0f; });
+    if (!seen) points.push_back(finger);
+  }
+  if (points.empty()) {
+    // Nothing known to work on: pass the tool over the customer's face a couple of times, as a
+    // person trying the tool would, and then let the stage end by itself.
+    if (sweeps_++ >= kBlindSweeps) return std::nullopt;
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    Gesture g;
+    for (int i = 0; i <= 6; ++i)
+      g.points.push_back({w * (0.3f + 0.4f * static_cast<float>(i % 2)), h * (0.62f - 0.04f * static_cast<float>(i))});
+    return g;
+  }
+  std::sort(points.begin(), points.end(),
+            [](glm::vec2 a, glm::vec2 b) { return a.y > b.y || (a.y == b.y && a.x < b.x); });
+  swept_.insert(swept_.end(), points.begin(), points.end());
+  Gesture g;
+  g.points = points;
+  if (g.points.size() == 1) g.points.push_back(g.points.front() + glm::vec2(tool.brush, 0.0f));
+  return g;
+}
+
+std::string StrokePlanner::Describe() const {
+  std::string out(WorkTypeName(stage_));
+  if (lastWorkable_ >= 0)
+    out += " " + std::to_string(lastWorkable_) + "/" + std::to_string(firstWorkable_) + " cells left";
+  if (done_) out += " (done)";
+  return out;
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,44 @@
+#pragma once
+// Plans the strokes of one stage from what the player sees: the hair stages (cut, dye, lay hair)
+// from the hair, the ordered look and the cut so far; the other stages (foam, razor, vacuum)
+// sweep over the things they work on, found by their objects' names.
+//
+// A stage is over for this hand when nothing it would work is left, when a careless hand has
+// done most of it, or when three strokes in a row changed nothing (the tool cannot reach what is
+// left).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/coverage_planner.h"
+#include "app/autoplay/gesture_input.h"
+#include "app/autoplay/skill.h"
+#include "game/config/work_type.h"
+
+namespace app::autoplay {
+
+class StrokePlanner {
+ public:
+  StrokePlanner(Skill skill, uint64_t seed) : skill_(skill), dice_(seed) {}
+
+  // The next stroke, in window pixels, for `stage` of customer `customer`; none once done.
+  std::optional<Gesture> Next(WorkType stage, uint64_t customer);
+  // "Haircut 120/480 left" for reports.
+  std::string Describe() const;
+
+ private:
+  void Begin(WorkType stage, uint64_t customer);
+  std::optional<Gesture> NextOnHair();
+  std::optional<Gesture> NextSweep();
+
+  Skill skill_;
+  Dice dice_;
+  WorkType stage_ = WorkType::None;
+  uint64_t customer_ = 0;
+  bool begun_ = false, done_ = false;
+  int firstWorkable_ = -1, lastWorkable_ = -1, stale_ = 0, sweeps_ = 0;
+  std::vector<bool> reachable_;   // cells a finger reaches, measured once per stage
+  std::vector<glm::vec2> swept_;  // things already swept over (window pixels)
+};
+
+}  // namespace app::autoplay
