@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
 
   std::shared_ptr<app::autoplay::Player> player;
   if (o.autoplay) player = app::StartAutoplay(rt.world(), {o.skill, o.levels, o.seed});
+  const bool screenSkipped = player && o.headless && o.screenshot.empty();
+  if (screenSkipped) app::SkipScreenDrawing(rt.world());
   if (auto failure = session.Begin(rt)) {
     std::fprintf(stderr, "barber: %s\n", failure->message.c_str());
     return failure->exitCode;
@@ -163,6 +165,10 @@ int main(int argc, char** argv) {
   std::string screenshot = o.screenshot;
   if (status != 0 && screenshot.empty())
     screenshot = (std::filesystem::path(o.dataFolder) / kStuckScreenshotName).string();
+  if (!screenshot.empty() && screenSkipped) {
+    app::ShowScreenAgain(rt.world());
+    session.RunFrame(rt);
+  }
   if (!screenshot.empty()) {
     if (status != 0) std::printf("autoplay: the screen it was stuck on: %s\n", screenshot.c_str());
     if (auto s = rt.SaveScreenshot(screenshot); !s) {

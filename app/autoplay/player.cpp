@@ -65,15 +65,18 @@ Player::Player(Settings settings)
     : settings_(settings), dice_(settings.seed), planner_(settings.skill, settings.seed ^ 0x5EEDull) {}
 
 void Player::Poll(engine::InputFrame& frame, const engine::InputFrame& previous) {
-  if (!finished_) {
+  // The screen is read only when the player is about to decide: reading it hit-tests every
+  // button, which would cost more than the game's own frame.
+  if (!finished_ && !input_.Busy() && waitFrames_ > 0) --waitFrames_;
+  if (!finished_ && !input_.Busy() && waitFrames_ == 0) {
     const ScreenView view = ReadScreen();
+    lastScreen_ = view.kind;
     Observe(view);
-    if (!finished_ && !input_.Busy()) {
-      if (waitFrames_ > 0)
-        --waitFrames_;
-      else
-        Decide(view);
-    }
+    if (!finished_) Decide(view);
+  } else if (!finished_) {
+    ScreenView unread;
+    unread.kind = lastScreen_;
+    Observe(unread);
   }
   input_.Step(frame, previous);
 }
@@ -116,7 +119,7 @@ void Player::Observe(const ScreenView& view) {
   const double now = engine::Time::unscaledTime();
   if (stuck_.Observe(Progress(view), now)) {
     std::printf("autoplay: stuck for %.0f s of game time on level %d\n  screen: %s\n  state: %s\n",
-                stuck_.SinceChange(now), level_ + 1, view.Describe().c_str(), State().c_str());
+                stuck_.SinceChange(now), level_ + 1, ReadScreen().Describe().c_str(), State().c_str());
     Stop(1, "");
   }
 }

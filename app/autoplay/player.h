@@ -58,6 +58,7 @@ class Player final : public engine::InputSource {
   StrokePlanner planner_;
   StuckDetector stuck_;
   int waitFrames_ = 0;
+  ScreenKind lastScreen_ = ScreenKind::Loading;
   bool finished_ = false;
   int exitStatus_ = 0;
 

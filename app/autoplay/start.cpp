@@ -1,6 +1,7 @@
 #include "app/autoplay.h"
 
 #include "engine/core/world.h"
+#include "engine/graphics/render_system.h"
 
 namespace app {
 
@@ -9,5 +10,20 @@ std::shared_ptr<autoplay::Player> StartAutoplay(engine::World& world, const auto
   world.SetInputSource(player);
   return player;
 }
+
+}  // namespace app
+
+namespace app {
+namespace {
+
+class NoScreenDrawing final : public engine::FrameSystem {};
+
+}  // namespace
+
+void SkipScreenDrawing(engine::World& world) {
+  world.InstallSystem(engine::FrameSlot::Render, std::make_unique<NoScreenDrawing>());
+}
+
+void ShowScreenAgain(engine::World& world) { engine::RenderSystem::Install(world); }
 
 }  // namespace app
