@@ -262,6 +262,7 @@ void Player::VisitBarbershop(const ScreenView& view) {
       for (const Tappable& b : view.buttons)
         if (b.name.size() > 3 && b.name.compare(b.name.size() - 3, 3, "Buy") == 0) {
           errandDone_ = true;
+          std::printf("autoplay: buys %s\n", b.name.c_str());  // the soak allows for money spent
           Tap(b.at);
           Wait(kAfterTap * 3);  // the purchase plays its build
           return;
