@@ -3,7 +3,9 @@
 // person would (barber --headless --autoplay), pinned to one core, on a fresh data folder, and
 // reads the player's summary line.
 //
-//   autoplay_bench [levels]   (default 10)
+//   autoplay_bench [levels [assets folder]]
+// The default is the first 8 levels of the shipped content: the ninth has a shaving stage, which
+// cannot end yet (the razor is still to be built), so the player stops there, stuck.
 #include <sched.h>
 #include <unistd.h>
 
@@ -16,7 +18,8 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-  const int levels = argc > 1 ? std::atoi(argv[1]) : 10;
+  const int levels = argc > 1 ? std::atoi(argv[1]) : 8;
+  const std::string assets = argc > 2 ? std::string(" --assets ") + argv[2] : "";
   const fs::path self = fs::canonical("/proc/self/exe");
   const fs::path program = self.parent_path().parent_path() / "app" / "barber";
   const fs::path data = fs::temp_directory_path() / ("barber-autoplay-bench-" + std::to_string(::getpid()));
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
   sched_setaffinity(0, sizeof one, &one);
   const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + program.string() +
                               " --headless --autoplay --levels " + std::to_string(levels) + " --data-dir " +
-                              data.string() + " 2>/dev/null";
+                              data.string() + assets + " 2>/dev/null";
   const auto start = std::chrono::steady_clock::now();
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return 1;

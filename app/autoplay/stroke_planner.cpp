@@ -25,6 +25,8 @@ constexpr int kLeftoverCells = 2;
 constexpr float kDefaultBrush = 0.5f;
 // Names of the things the foam, razor and vacuum stages work on.
 const char* const kSweepTargets[] = {"Scrap", "Foam", "Beard", "Stubble"};
+// Cells per side of the blocks whose reach is tested at their middle.
+constexpr int kReachBlock = 4;
 // Sweeps over a stage without anything found to sweep, before it is left to end by itself.
 constexpr int kBlindSweeps = 2;
 
@@ -94,11 +96,16 @@ std::optional<Gesture> StrokePlanner::NextOnHair() {
   constexpr int n = HairView::kCells;
   CoverageGrid grid(n);
   if (reachable_.empty()) {
+    // Hit-testing the interface costs; blocks of cells are small beside any button.
     reachable_.assign(static_cast<size_t>(n * n), false);
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) {
-        const glm::vec2 finger = view->ScreenOf({x, y}) - tool.offset;
-        reachable_[grid.Index(x, y)] = OnScreen(finger) && !OverInterface(finger);
+    for (int by = 0; by < n; by += kReachBlock)
+      for (int bx = 0; bx < n; bx += kReachBlock) {
+        const glm::vec2 middle(static_cast<float>(bx) + kReachBlock * 0.5f - 0.5f,
+                               static_cast<float>(by) + kReachBlock * 0.5f - 0.5f);
+        const glm::vec2 finger = view->ScreenOf(middle) - tool.offset;
+        const bool reach = OnScreen(finger) && !OverInterface(finger);
+        for (int y = by; y < std::min(n, by + kReachBlock); ++y)
+          for (int x = bx; x < std::min(n, bx + kReachBlock); ++x) reachable_[grid.Index(x, y)] = reach;
       }
   }
   grid.reachable = reachable_;
