@@ -30,8 +30,11 @@ constexpr int kErrandTaps = 6;
 constexpr glm::vec2 kSceneTaps[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.3f, 0.5f}, {0.7f, 0.5f}};
 // Buttons that move a screen the player has no special knowledge of on, best first: take what
 // is offered, then leave. Restarting is never a way on.
-const char* const kGoOnButtons[] = {"Close",   "close",    "Chest",    "Open",   "Spin", "Claim", "Get",  "Take",
-                                    "Collect", "NoThanks", "Continue", "Finish", "Exit", "Skip",  "Play", "Next"};
+const char* const kGoOnButtons[] = {"Chest", "Open", "Spin", "Claim", "Get",  "Take", "Collect", "NoThanks",
+                                    "Continue", "Next", "Finish", "Close", "close", "Exit", "Skip", "Play"};
+// Taps of one button in one level before the player tries the others first: an opened chest
+// stays where it was, a spent offer may stay on the screen.
+constexpr int kTapsBeforeOthers = 2;
 constexpr std::string_view kNeverTap = "Restart";
 
 std::string LevelKind() {
@@ -135,6 +138,7 @@ void Player::StartLevelRecord() {
   errand_ = Errand::None;
   errandDone_ = false;
   inBarbershop_ = false;
+  goOnTaps_.clear();
 }
 
 void Player::FinishLevelRecord() {
@@ -298,13 +302,33 @@ void Player::VisitBarbershop(const ScreenView& view) {
 }
 
 void Player::GoOn(const ScreenView& view) {
-  for (const char* fragment : kGoOnButtons)
+  // The first button by kGoOnButtons not yet tapped kTapsBeforeOthers times, else the least tapped.
+  const Tappable* choice = nullptr;
+  int fewest = 0;
+  const auto consider = [&](const Tappable& b) {
+    const int taps = goOnTaps_[b.name];
+    if (!choice || taps < fewest) {
+      choice = &b;
+      fewest = taps;
+    }
+    return taps < kTapsBeforeOthers;
+  };
+  bool chosen = false;
+  for (const char* fragment : kGoOnButtons) {
     for (const Tappable& b : view.buttons)
-      if (b.name.find(fragment) != std::string::npos && b.name.find(kNeverTap) == std::string::npos) {
-        Tap(b.at);
-        return;
+      if (b.name.find(fragment) != std::string::npos && b.name.find(kNeverTap) == std::string::npos &&
+          consider(b)) {
+        chosen = true;
+        break;
       }
-  Wait(kGlance);
+    if (chosen) break;
+  }
+  if (!choice) {
+    Wait(kGlance);
+    return;
+  }
+  ++goOnTaps_[choice->name];
+  Tap(choice->at);
 }
 
 }  // namespace app::autoplay

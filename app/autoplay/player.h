@@ -8,6 +8,7 @@
 // exit status 1) when the game made no progress for a minute of game time.
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -77,6 +78,7 @@ class Player final : public engine::InputSource {
   bool errandDone_ = false;
   int errandTaps_ = 0;
   bool inBarbershop_ = false;
+  std::map<std::string, int> goOnTaps_;  // taps of each button by GoOn in this level
 };
 
 }  // namespace app::autoplay

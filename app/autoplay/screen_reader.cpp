@@ -48,6 +48,25 @@ bool Pressable(engine::Button& button, glm::vec2& at) {
   return !hits.empty() && IsUnder(hits.front()->transform(), button.transform());
 }
 
+// Chests in a room are pictures with touch boxes behind them rather than buttons: the interface
+// slot a chest is drawn in is named "Chest" and its number.
+bool IsChestSlot(const engine::GameObject& object) {
+  constexpr std::string_view kChest = "Chest";
+  const std::string& name = object.name();
+  if (name.size() <= kChest.size() || name.compare(0, kChest.size(), kChest) != 0) return false;
+  for (size_t i = kChest.size(); i < name.size(); ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  return dynamic_cast<engine::RectTransform*>(object.transform()) != nullptr;
+}
+
+bool SlotMiddle(const engine::GameObject& object, glm::vec2& out) {
+  auto* rect = dynamic_cast<engine::RectTransform*>(object.transform());
+  engine::Canvas* canvas = engine::Canvas::RootOf(object);
+  if (!rect || !canvas || canvas->targetTexture || !canvas->enabled()) return false;
+  out = canvas->CanvasToScreen(rect->WorldRect().center());
+  return out.x >= 0 && out.y >= 0 && out.x < engine::Screen::width() && out.y < engine::Screen::height();
+}
+
 bool Active(const engine::Behaviour* b) { return b && b->gameObject()->activeInHierarchy(); }
 
 }  // namespace
@@ -104,6 +123,7 @@ ScreenView ReadScreen() {
   bool ad = false;
   for (engine::GameObject* object : engine::World::Current().AllObjects(false)) {
     if (object->name().rfind(kAdOverlayPrefix, 0) == 0) ad = true;
+    if (glm::vec2 at; IsChestSlot(*object) && SlotMiddle(*object, at)) view.buttons.push_back({object->name(), at});
     for (auto& component : object->components()) {
       if (auto* window = dynamic_cast<QUELM::UI::UIWindow*>(component.get()); window && window->enabled())
         view.windows.push_back(object->name());
