@@ -13,8 +13,9 @@ constexpr float kCarelessWobble = 1.2f;
 constexpr float kRowStepShare = 0.5f;
 // The share of its radius at which a brush still works a cell.
 constexpr float kReachShare = 1.0f;
-// How far past its radius a perfect brush keeps from forbidden cells (cells).
-constexpr float kSafetyCells = 0.25f;
+// How far past its radius a perfect brush keeps its middle from forbidden cells (cells): none, its
+// edge may reach the rim of a cell that must stay, never its middle.
+constexpr float kSafetyCells = 0.0f;
 
 // Chamfer distance, in cells, from every cell to the nearest cell where `from` is true
 // (infinity when there is none).
@@ -60,25 +61,28 @@ std::vector<bool> Workable(const CoverageGrid& grid, const std::vector<bool>& al
   return out;
 }
 
-// Workable cells under a brush at (x, y): a box inside the brush's circle.
-class BoxCounter {
+// Workable cells under a brush at (x, y): the cells of its disc.
+class DiscCounter {
  public:
-  BoxCounter(const std::vector<bool>& cells, int n) : n_(n), sum_(static_cast<size_t>((n + 1) * (n + 1)), 0) {
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x)
-        sum_[Idx(x + 1, y + 1)] = (cells[static_cast<size_t>(y * n + x)] ? 1 : 0) + sum_[Idx(x, y + 1)] +
-                                  sum_[Idx(x + 1, y)] - sum_[Idx(x, y)];
+  DiscCounter(const std::vector<bool>& cells, int n, float radius) : cells_(cells), n_(n) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx)
+        if (static_cast<float>(dx * dx + dy * dy) <= radius * radius) disc_.push_back({dx, dy});
   }
-  int Count(int x, int y, int half) const {
-    const int x0 = std::clamp(x - half, 0, n_), x1 = std::clamp(x + half + 1, 0, n_);
-    const int y0 = std::clamp(y - half, 0, n_), y1 = std::clamp(y + half + 1, 0, n_);
-    return sum_[Idx(x1, y1)] - sum_[Idx(x0, y1)] - sum_[Idx(x1, y0)] + sum_[Idx(x0, y0)];
+  int Count(int x, int y) const {
+    int count = 0;
+    for (const glm::ivec2 d : disc_) {
+      const int cx = x + d.x, cy = y + d.y;
+      if (cx >= 0 && cy >= 0 && cx < n_ && cy < n_ && cells_[static_cast<size_t>(cy * n_ + cx)]) ++count;
+    }
+    return count;
   }
 
  private:
-  size_t Idx(int x, int y) const { return static_cast<size_t>(y * (n_ + 1) + x); }
+  const std::vector<bool>& cells_;
   int n_;
-  std::vector<int> sum_;
+  std::vector<glm::ivec2> disc_;
 };
 
 }  // namespace
@@ -97,9 +101,7 @@ std::optional<CellStroke> PlanStroke(const CoverageGrid& grid, float radius, Ski
   const int n = grid.size;
   const std::vector<bool> allowed = AllowedMiddles(grid, radius, skill);
   const std::vector<bool> workable = Workable(grid, allowed, radius);
-  const BoxCounter counter(workable, n);
-  // The box a brush surely covers: its inscribed square.
-  const int half = std::max(0, static_cast<int>(radius * 0.7f));
+  const DiscCounter counter(workable, n, radius * kReachShare);
   // Runs along a row of brush positions that each work something; gaps the brush can cross
   // (allowed, shorter than its width) join two runs.
   struct Run {
@@ -116,7 +118,7 @@ std::optional<CellStroke> PlanStroke(const CoverageGrid& grid, float radius, Ski
     };
     for (int x = 0; x < n; ++x) {
       const bool may = allowed[grid.Index(x, y)];
-      const int work = may ? counter.Count(x, y, half) : 0;
+      const int work = may ? counter.Count(x, y) : 0;
       if (work > 0) {
         if (!run) run = Run{y, x, x, 0};
         run->x1 = x;

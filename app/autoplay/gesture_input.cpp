@@ -14,6 +14,9 @@ void GestureInput::Queue(const Gesture& gesture, float windowHeight) {
     steps_.push_back({Kind::Release, gesture.points.front()});
     return;
   }
+  // The frame a finger lands, the tool lands too, out of the way; it works from the next frame
+  // on, so the finger rests one frame where the stroke begins.
+  steps_.push_back({Kind::Hold, gesture.points.front()});
   const float step = std::max(1.0f, windowHeight * kStepShare);
   for (size_t i = 1; i < gesture.points.size(); ++i) {
     const glm::vec2 from = gesture.points[i - 1], to = gesture.points[i];

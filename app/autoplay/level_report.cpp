@@ -12,7 +12,13 @@ std::string LevelLine(const LevelRecord& l) {
   std::snprintf(line, sizeof line, "level %d %s stages %s stars %d score %.3f money %+d keys %d game %.1fs wall %.2fs",
                 l.number, l.kind.c_str(), stages.c_str(), l.stars, static_cast<double>(l.score), l.moneyEarned, l.keys,
                 l.gameSeconds, l.wallSeconds);
-  return line;
+  std::string out = line;
+  if (l.workDone >= 0.0f) {
+    std::snprintf(line, sizeof line, " work %.0f%% spoiled %.0f%%", static_cast<double>(l.workDone * 100.0f),
+                  static_cast<double>(l.spoiled * 100.0f));
+    out += line;
+  }
+  return out;
 }
 
 void Summary::Add(const LevelRecord& l) {

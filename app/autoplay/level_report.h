@@ -14,6 +14,10 @@ struct LevelRecord {
   int moneyEarned = 0;
   int keys = 0;
   double gameSeconds = 0.0, wallSeconds = 0.0;
+  // The player's own view of its hair work (the game's score may still be a stand-in): the share
+  // of the work done and of what had to stay that was touched, over the level's hair stages;
+  // negative when the level had none.
+  float workDone = -1.0f, spoiled = -1.0f;
 };
 
 std::string LevelLine(const LevelRecord& level);

@@ -1,5 +1,6 @@
 #include "app/autoplay/player.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/time.h"
@@ -30,8 +31,8 @@ constexpr int kErrandTaps = 6;
 constexpr glm::vec2 kSceneTaps[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.3f, 0.5f}, {0.7f, 0.5f}};
 // Buttons that move a screen the player has no special knowledge of on, best first: take what
 // is offered, then leave. Restarting is never a way on.
-const char* const kGoOnButtons[] = {"Chest", "Open", "Spin", "Claim", "Get",  "Take", "Collect", "NoThanks",
-                                    "Continue", "Next", "Finish", "Close", "close", "Exit", "Skip", "Play"};
+const char* const kGoOnButtons[] = {"Chest",    "Open", "Spin",   "Claim", "Get",   "Take", "Collect", "NoThanks",
+                                    "Continue", "Next", "Finish", "Close", "close", "Exit", "Skip",    "Play"};
 // Taps of one button in one level before the player tries the others first: an opened chest
 // stays where it was, a spent offer may stay on the screen.
 constexpr int kTapsBeforeOthers = 2;
@@ -146,6 +147,14 @@ void Player::FinishLevelRecord() {
   // and its rewards paid.
   record_.moneyEarned = PlayerStatistics::Money() - moneyAtStart_;
   record_.keys = PlayerStatistics::Keys();
+  const std::vector<StageOutcome> outcomes = planner_.TakeOutcomes();
+  if (!outcomes.empty()) {
+    record_.workDone = record_.spoiled = 0.0f;
+    for (const StageOutcome& o : outcomes) {
+      record_.workDone += o.done / static_cast<float>(outcomes.size());
+      record_.spoiled = std::max(record_.spoiled, o.spoiled);
+    }
+  }
   record_.gameSeconds = engine::Time::unscaledTime() - gameStart_;
   record_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
   std::printf("%s\n", LevelLine(record_).c_str());
@@ -316,8 +325,7 @@ void Player::GoOn(const ScreenView& view) {
   bool chosen = false;
   for (const char* fragment : kGoOnButtons) {
     for (const Tappable& b : view.buttons)
-      if (b.name.find(fragment) != std::string::npos && b.name.find(kNeverTap) == std::string::npos &&
-          consider(b)) {
+      if (b.name.find(fragment) != std::string::npos && b.name.find(kNeverTap) == std::string::npos && consider(b)) {
         chosen = true;
         break;
       }

@@ -65,7 +65,9 @@ void StrokePlanner::Begin(WorkType stage, uint64_t customer) {
   customer_ = customer;
   begun_ = true;
   done_ = false;
-  firstWorkable_ = lastWorkable_ = -1;
+  firstWorkable_ = lastWorkable_ = firstTarget_ = -1;
+  if (stage == WorkType::Haircut || stage == WorkType::HairColor || stage == WorkType::HairExtension)
+    outcomes_.push_back({stage, 0.0f, 0.0f});
   stale_ = sweeps_ = 0;
   reachable_.clear();
   swept_.clear();
@@ -123,9 +125,21 @@ std::optional<Gesture> StrokePlanner::NextOnHair() {
         grid.forbidden[i] = view->ordered(x, y);
       }
     }
+  int mustStay = 0, spoiled = 0;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const size_t i = grid.Index(x, y);
+      mustStay += grid.forbidden[i] ? 1 : 0;
+      spoiled += grid.forbidden[i] && view->worked(x, y) ? 1 : 0;
+    }
   const float radius = view->CellsOf(tool.brush);
   const CoverageStatus status = Measure(grid, radius, skill_);
   if (firstWorkable_ < 0) firstWorkable_ = status.workable;
+  if (firstTarget_ < 0) firstTarget_ = status.target;
+  if (!outcomes_.empty()) {
+    outcomes_.back().done = firstTarget_ > 0 ? 1.0f - static_cast<float>(status.target) / firstTarget_ : 1.0f;
+    outcomes_.back().spoiled = mustStay > 0 ? static_cast<float>(spoiled) / mustStay : 0.0f;
+  }
   if (status.workable <= kLeftoverCells) return std::nullopt;
   if (skill_ == Skill::Careless && status.workable <= firstWorkable_ * kCarelessLeavesShare) return std::nullopt;
   stale_ = lastWorkable_ >= 0 && status.workable >= lastWorkable_ ? stale_ + 1 : 0;
@@ -171,6 +185,12 @@ std::optional<Gesture> StrokePlanner::NextSweep() {
   g.points = points;
   if (g.points.size() == 1) g.points.push_back(g.points.front() + glm::vec2(tool.brush, 0.0f));
   return g;
+}
+
+std::vector<StageOutcome> StrokePlanner::TakeOutcomes() {
+  std::vector<StageOutcome> out;
+  out.swap(outcomes_);
+  return out;
 }
 
 std::string StrokePlanner::Describe() const {

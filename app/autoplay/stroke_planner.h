@@ -17,6 +17,13 @@
 
 namespace app::autoplay {
 
+// How a hair stage was left, as the player sees it: the share of the work done and the share of
+// what had to stay that the tool went over anyway.
+struct StageOutcome {
+  WorkType stage = WorkType::None;
+  float done = 0.0f, spoiled = 0.0f;
+};
+
 class StrokePlanner {
  public:
   StrokePlanner(Skill skill, uint64_t seed) : skill_(skill), dice_(seed) {}
@@ -25,6 +32,8 @@ class StrokePlanner {
   std::optional<Gesture> Next(WorkType stage, uint64_t customer);
   // "Haircut 120/480 left" for reports.
   std::string Describe() const;
+  // The hair stages worked since the last call, as they were last seen.
+  std::vector<StageOutcome> TakeOutcomes();
 
  private:
   void Begin(WorkType stage, uint64_t customer);
@@ -39,6 +48,8 @@ class StrokePlanner {
   int firstWorkable_ = -1, lastWorkable_ = -1, stale_ = 0, sweeps_ = 0;
   std::vector<bool> reachable_;   // cells a finger reaches, measured once per stage
   std::vector<glm::vec2> swept_;  // things already swept over (window pixels)
+  std::vector<StageOutcome> outcomes_;
+  int firstTarget_ = -1;
 };
 
 }  // namespace app::autoplay

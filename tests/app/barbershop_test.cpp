@@ -26,8 +26,8 @@ const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
 // 1920 around its centre: game/scenes/gameplay_windows.cpp, meta_scene_windows.cpp).
 constexpr const char* kScene = "0.5 0.45";
 constexpr const char* kStageButton = "0.5 0.906";
-constexpr const char* kNoThanks = "0.5 0.885";  // the result window's "no, thanks" (canvas y -740)
-constexpr const char* kFinish = "0.5 0.911";    // its continue button, once the money is taken (y -790)
+constexpr const char* kNoThanks = "0.5 0.885";           // the result window's "no, thanks" (canvas y -740)
+constexpr const char* kFinish = "0.5 0.911";             // its continue button, once the money is taken (y -790)
 constexpr const char* kVideoOption = "0.806 0.885";      // the third card's buy button (330, -740)
 constexpr const char* kCollection = "0.852 0.781";       // (380, -540)
 constexpr const char* kMoneyVideo = "0.713 0.781";       // (230, -540)

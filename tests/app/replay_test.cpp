@@ -21,9 +21,9 @@ namespace {
 // Where the player presses, as fractions of the window (see level_loop_test.cpp).
 constexpr const char* kScene = "0.5 0.45";
 constexpr const char* kStageButton = "0.5 0.906";
-constexpr const char* kNoThanks = "0.5 0.885";  // the result window's "no, thanks"
-constexpr const char* kFinish = "0.5 0.911";    // its continue button, once the money is taken
-constexpr const char* kPlay = "0.5 0.896";        // the barbershop's play button (canvas y -760)
+constexpr const char* kNoThanks = "0.5 0.885";       // the result window's "no, thanks"
+constexpr const char* kFinish = "0.5 0.911";         // its continue button, once the money is taken
+constexpr const char* kPlay = "0.5 0.896";           // the barbershop's play button (canvas y -760)
 constexpr const char* kUpgradeExit = "0.935 0.693";  // its upgrade window's exit (470, -370)
 
 // A drag to and fro over the top of the customer's hair, one step a frame.
@@ -41,7 +41,8 @@ std::string Drag(const char* device, int steps, bool release = true) {
 // back from the barbershop to the next level. On the first visit, with the first level's pay, the
 // first-purchase hint stands in the play button's place: it opens the upgrades, which are left.
 std::string FinishLevel(bool firstVisit = false) {
-  std::string lines = std::string("+20 tap ") + kStageButton + "\n+150 tap " + kNoThanks + "\n+90 tap " + kFinish + "\n";
+  std::string lines =
+      std::string("+20 tap ") + kStageButton + "\n+150 tap " + kNoThanks + "\n+90 tap " + kFinish + "\n";
   if (firstVisit) lines += std::string("+60 tap ") + kPlay + "\n+80 tap " + kUpgradeExit + "\n";
   return lines + "+30 tap " + kPlay + "\n";
 }
@@ -49,8 +50,8 @@ std::string FinishLevel(bool firstVisit = false) {
 // Three levels, the first with a finger's haircut, and the fourth begun with the mouse: the last
 // frame shows the customer, the scissors and the cut.
 std::string FourLevels() {
-  return std::string("40 tap ") + kScene + "\n" + Drag("finger", 20) + FinishLevel(true) + FinishLevel() + FinishLevel() +
-         Drag("mouse", 20, false);
+  return std::string("40 tap ") + kScene + "\n" + Drag("finger", 20) + FinishLevel(true) + FinishLevel() +
+         FinishLevel() + Drag("mouse", 20, false);
 }
 constexpr int kFourLevelsFrames = 1122;
 
@@ -183,15 +184,14 @@ TEST_F(ReplayTest, EverySessionIsRecordedAndOneThatLogsAnErrorIsKeptBesideTheLog
   for (const auto& entry : fs::directory_iterator(data))
     if (entry.path().filename().string().starts_with("fault-")) kept = entry.path();
   ASSERT_FALSE(kept.empty()) << faulty.output;
-  EXPECT_NE(faulty.output.find("this session logged an error ("), std::string::npos)
-      << faulty.output;
+  EXPECT_NE(faulty.output.find("this session logged an error ("), std::string::npos) << faulty.output;
   EXPECT_NE(faulty.output.find("kept at " + fs::absolute(kept).lexically_normal().string()), std::string::npos)
       << faulty.output;
   EXPECT_NE(ReadFile(data / "barber.log").find("recording: this session's recording is kept at"), std::string::npos);
   EXPECT_EQ(ReadFile(kept), ReadFile(data / "recordings" / "session.rec"));
 
-  const ProgramRun replayed = RunProgram("--replay " + kept.string() + " --headless --data-dir " +
-                                         (root / "replayed").string());
+  const ProgramRun replayed =
+      RunProgram("--replay " + kept.string() + " --headless --data-dir " + (root / "replayed").string());
   EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
 }
 
