@@ -37,6 +37,8 @@ const char* const kGoOnButtons[] = {"Chest",    "Open", "Spin",   "Claim", "Get"
 // stays where it was, a spent offer may stay on the screen.
 constexpr int kTapsBeforeOthers = 2;
 constexpr std::string_view kNeverTap = "Restart";
+// Sets the planner's dice apart from the player's own, from the same seed.
+constexpr uint64_t kPlannerSalt = 0x5EED;
 
 std::string LevelKind() {
   if (PlayerStatistics::IsBonusHairExtensionLevel()) return "bonus-extension";
@@ -44,17 +46,13 @@ std::string LevelKind() {
   return PlayerStatistics::IsBonusLevel() ? "bonus" : "regular";
 }
 
-Level* CurrentLevel() { return engine::FindObjectOfType<Level>(); }
-
-WorkType CurrentStage() {
-  Level* level = CurrentLevel();
+WorkType CurrentStage(Level* level) {
   if (!level || !level->levelControllers || !level->levelControllers->workSequenceLevelController)
     return WorkType::None;
   return level->levelControllers->workSequenceLevelController->GetCurrentWorkType();
 }
 
-uint64_t CurrentCustomer() {
-  Level* level = CurrentLevel();
+uint64_t CurrentCustomer(Level* level) {
   Character* customer = level ? level->character.get() : nullptr;
   if (!customer) return 0;
   const engine::Handle h = customer->handle();
@@ -66,7 +64,12 @@ bool Shown(const engine::Ref<engine::GameObject>& object) { return object && obj
 }  // namespace
 
 Player::Player(Settings settings)
-    : settings_(settings), dice_(settings.seed), planner_(settings.skill, settings.seed ^ 0x5EEDull) {}
+    : settings_(settings), dice_(settings.seed), planner_(settings.skill, settings.seed ^ kPlannerSalt) {}
+
+Level* Player::TheLevel() const {
+  if (!levelObject_) levelObject_ = engine::FindObjectOfType<Level>();
+  return levelObject_.get();
+}
 
 void Player::Poll(engine::InputFrame& frame, const engine::InputFrame& previous) {
   // The screen is read only when the player is about to decide: reading it hit-tests every
@@ -88,15 +91,16 @@ void Player::Poll(engine::InputFrame& frame, const engine::InputFrame& previous)
 // ---------------------------------------------------------------- watching
 
 std::string Player::Progress(const ScreenView& view) const {
-  Level* level = CurrentLevel();
+  Level* level = TheLevel();
   return std::to_string(PlayerStatistics::Level()) + "/" + ScreenName(view.kind) + "/" +
-         std::string(WorkTypeName(CurrentStage())) + "/" + std::to_string(level ? level->charactersCompletedCount : 0) +
-         "/" + std::to_string(CurrentCustomer());
+         std::string(WorkTypeName(CurrentStage(TheLevel()))) + "/" +
+         std::to_string(level ? level->charactersCompletedCount : 0) + "/" +
+         std::to_string(CurrentCustomer(TheLevel()));
 }
 
 std::string Player::State() const {
   return "level number " + std::to_string(PlayerStatistics::Level()) + " (" + LevelKind() + "), stage " +
-         std::string(WorkTypeName(CurrentStage())) + ", work " + planner_.Describe() + ", money " +
+         std::string(WorkTypeName(CurrentStage(TheLevel()))) + ", work " + planner_.Describe() + ", money " +
          std::to_string(PlayerStatistics::Money()) + ", keys " + std::to_string(PlayerStatistics::Keys()) +
          ", playing " + (GameManager::playing ? "yes" : "no");
 }
@@ -111,8 +115,8 @@ void Player::Observe(const ScreenView& view) {
     StartLevelRecord();
   }
   if (view.kind == ScreenKind::Playing) {
-    const std::string stage(WorkTypeName(CurrentStage()));
-    if (CurrentStage() != WorkType::None && (record_.stages.empty() || record_.stages.back() != stage))
+    const std::string stage(WorkTypeName(CurrentStage(TheLevel())));
+    if (CurrentStage(TheLevel()) != WorkType::None && (record_.stages.empty() || record_.stages.back() != stage))
       record_.stages.push_back(stage);
   }
   if (view.kind == ScreenKind::Result && !resultSeen_) {
@@ -229,12 +233,12 @@ void Player::PlayStage(const ScreenView& view) {
     TapScene();  // "tap to continue"
     return;
   }
-  const WorkType stage = CurrentStage();
+  const WorkType stage = CurrentStage(TheLevel());
   if (stage == WorkType::None) {
     Wait(kGlance);
     return;
   }
-  if (std::optional<Gesture> stroke = planner_.Next(stage, CurrentCustomer())) {
+  if (std::optional<Gesture> stroke = planner_.Next(stage, CurrentCustomer(TheLevel()))) {
     input_.Queue(*stroke, static_cast<float>(engine::Screen::height()));
     return;
   }

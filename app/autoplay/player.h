@@ -19,6 +19,9 @@
 #include "app/autoplay/stroke_planner.h"
 #include "app/autoplay/stuck_detector.h"
 #include "engine/core/input.h"
+#include "engine/core/object.h"
+
+class Level;
 
 namespace app::autoplay {
 
@@ -52,12 +55,16 @@ class Player final : public engine::InputSource {
   void Stop(int status, const std::string& line);
   std::string Progress(const ScreenView& view) const;
   std::string State() const;
+  // The gameplay scene's one level object: it lives as long as the scene, and finding it scans
+  // every object, so it is looked up again only once it is gone.
+  Level* TheLevel() const;
 
   Settings settings_;
   Dice dice_;
   GestureInput input_;
   StrokePlanner planner_;
   StuckDetector stuck_;
+  mutable engine::Ref<Level> levelObject_;
   int waitFrames_ = 0;
   ScreenKind lastScreen_ = ScreenKind::Loading;
   bool finished_ = false;
