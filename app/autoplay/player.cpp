@@ -72,6 +72,15 @@ Level* Player::TheLevel() const {
 }
 
 void Player::Poll(engine::InputFrame& frame, const engine::InputFrame& previous) {
+  // The frame that ended was spent on the screen last seen.
+  const auto now = std::chrono::steady_clock::now();
+  if (polled_) {
+    ScreenTime& spent = screenTime_[static_cast<size_t>(lastScreen_)];
+    spent.game += engine::Time::unscaledDeltaTime();
+    spent.wall += std::chrono::duration<double>(now - lastPoll_).count();
+  }
+  polled_ = true;
+  lastPoll_ = now;
   // The screen is read only when the player is about to decide: reading it hit-tests every
   // button, which would cost more than the game's own frame.
   if (!finished_ && !input_.Busy() && waitFrames_ > 0) --waitFrames_;
@@ -171,6 +180,15 @@ void Player::FinishLevelRecord() {
 void Player::Stop(int status, const std::string& line) {
   if (!line.empty()) std::printf("%s\n", line.c_str());
   std::printf("%s\n", SummaryLine(summary_).c_str());
+  std::string byScreen = "time by screen:";
+  for (size_t i = 0; i < screenTime_.size(); ++i) {
+    if (screenTime_[i].game <= 0.0) continue;
+    char part[96];
+    std::snprintf(part, sizeof part, " %s %.1fs (%.2fs wall)", ScreenName(static_cast<ScreenKind>(i)),
+                  screenTime_[i].game, screenTime_[i].wall);
+    byScreen += part;
+  }
+  std::printf("%s\n", byScreen.c_str());
   std::fflush(stdout);
   finished_ = true;
   exitStatus_ = status;

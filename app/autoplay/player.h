@@ -6,6 +6,7 @@
 //
 // It reports one line per finished level and a summary on standard output, and stops (finished,
 // exit status 1) when the game made no progress for a minute of game time.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -65,6 +66,13 @@ class Player final : public engine::InputSource {
   StrokePlanner planner_;
   StuckDetector stuck_;
   mutable engine::Ref<Level> levelObject_;
+  // Game and wall time spent on each kind of screen, for the summary: where a run's time goes.
+  struct ScreenTime {
+    double game = 0.0, wall = 0.0;
+  };
+  std::array<ScreenTime, kScreenKinds> screenTime_{};
+  std::chrono::steady_clock::time_point lastPoll_;
+  bool polled_ = false;
   int waitFrames_ = 0;
   ScreenKind lastScreen_ = ScreenKind::Loading;
   bool finished_ = false;

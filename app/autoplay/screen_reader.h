@@ -5,6 +5,7 @@
 // topmost thing the interface finds at that point is the button or something drawn on it.
 // Buttons are known by their objects' names, so screens the player was not written for (a room
 // of chests, a wheel) can still be played from what they show.
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace app::autoplay {
 
 enum class ScreenKind { Loading, Menu, Barbershop, Playing, Photo, Result, Ad, Other };
+inline constexpr size_t kScreenKinds = 8;
 const char* ScreenName(ScreenKind kind);
 
 struct Tappable {
