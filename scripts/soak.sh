@@ -40,15 +40,15 @@ next=20
 while kill -0 "$pid" 2> /dev/null; do
   done_levels=$(grep -c '^level ' "$out" || true)
   if [ "$done_levels" -ge "$next" ]; then
-    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2> /dev/null || echo 0)
-    echo "after $done_levels levels: resident $((rss / 1024)) MB"
+    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2> /dev/null || true)
+    [ -n "$rss" ] && echo "after $done_levels levels: resident $((rss / 1024)) MB"
     next=$((next + 20))
   fi
   sleep 0.5
 done
 status=0
 wait "$pid" || status=$?
-grep '^summary' "$out" || true
+grep -E '^(summary|time by screen)' "$out" || true
 if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$out"; then
   grep -E -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$out" | head -40
   echo "soak: a sanitizer report" >&2
