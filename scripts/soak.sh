@@ -28,7 +28,15 @@ path = root + "/LevelLists/Main.json"
 data = json.load(open(path))
 def shaving(entry):
     return entry is not None and "Shaving" in json.load(open(root + "/" + entry + ".json"))["WorkTypeSequence"]
-data["configs"] = [e for e in data["configs"] if not shaving(e)]
+# The bonus levels stay every fifth (the haircut bonus, the hair extension bonus every tenth).
+kept = []
+for entry in data["configs"]:
+    if entry is None or shaving(entry):
+        continue
+    kept.append(entry)
+    if len(kept) % 5 == 4:
+        kept.append(None)
+data["configs"] = kept
 json.dump(data, open(path, "w"), indent=2)
 PY
 

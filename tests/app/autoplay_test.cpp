@@ -21,7 +21,10 @@ constexpr int kLevels = 20;
 
 // A copy of the shipped assets whose level list leaves out the levels with a shaving stage: the
 // razor cannot end its stage yet (its foam is still to come), so such a level never ends, and
-// the player rightly reports it stuck. Bonus levels stay where they are.
+// the player rightly reports it stuck. The bonus levels keep their places, every fifth: the
+// haircut bonus, then the hair extension bonus on every tenth.
+constexpr int kBonusEvery = 5;
+
 fs::path AssetsWithoutShaving(const TestFolder& folder) {
   const fs::path assets = folder / "assets";
   fs::copy(BARBER_ASSETS_DIR, assets, fs::copy_options::recursive);
@@ -29,13 +32,13 @@ fs::path AssetsWithoutShaving(const TestFolder& folder) {
   engine::Json json = engine::Json::parse(std::ifstream(list));
   engine::Json kept = engine::Json::array();
   for (const auto& entry : json["configs"]) {
-    if (!entry.is_null()) {
-      const engine::Json level = engine::Json::parse(std::ifstream(assets / (entry.get<std::string>() + ".json")));
-      bool shaving = false;
-      for (const auto& stage : level["WorkTypeSequence"]) shaving = shaving || stage == "Shaving";
-      if (shaving) continue;
-    }
+    if (entry.is_null()) continue;
+    const engine::Json level = engine::Json::parse(std::ifstream(assets / (entry.get<std::string>() + ".json")));
+    bool shaving = false;
+    for (const auto& stage : level["WorkTypeSequence"]) shaving = shaving || stage == "Shaving";
+    if (shaving) continue;
     kept.push_back(entry);
+    if (kept.size() % kBonusEvery == kBonusEvery - 1) kept.push_back(nullptr);
   }
   json["configs"] = kept;
   std::ofstream(list) << json.dump(2);
@@ -51,14 +54,17 @@ TEST(Autoplay, PlaysTwentyLevelsOfAFreshSaveToTheirEndsAndReportsEachOne) {
   EXPECT_EQ(run.output.find("stuck"), std::string::npos) << run.output;
   const std::regex line(R"(level (\d+) (regular|bonus|bonus-haircut|bonus-extension) stages (\S+) stars ([0-3]) score )"
                         R"((\d\.\d+) money [+-]\d+ keys \d game [\d.]+s wall [\d.]+s)");
-  int levels = 0, bonus = 0;
+  int levels = 0, haircutBonus = 0, extensionBonus = 0;
   for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line); it != std::sregex_iterator(); ++it) {
     ++levels;
     EXPECT_EQ(std::stoi((*it)[1]), levels) << "levels come one after another";
-    bonus += (*it)[2] != "regular" ? 1 : 0;
+    haircutBonus += (*it)[2] == "bonus-haircut" ? 1 : 0;
+    extensionBonus += (*it)[2] == "bonus-extension" ? 1 : 0;
   }
   EXPECT_EQ(levels, kLevels) << run.output;
-  EXPECT_GE(bonus, 2) << "bonus levels were played";
+  // The list is shorter than twenty levels and starts again, so the later fifths need not be empty.
+  EXPECT_GE(haircutBonus, 1) << "level 5";
+  EXPECT_GE(extensionBonus, 1) << "level 10";
   EXPECT_NE(run.output.find("summary levels 20 "), std::string::npos) << run.output;
 }
 
