@@ -6,8 +6,11 @@ namespace app::autoplay {
 
 std::string LevelLine(const LevelRecord& l) {
   std::string stages;
-  for (const auto& s : l.stages) stages += (stages.empty() ? "" : ",") + s;
-  if (stages.empty()) stages = "-";
+  for (const auto& s : l.stages) {
+    if (!stages.empty()) stages += ',';
+    stages += s;
+  }
+  if (stages.empty()) stages.push_back('-');
   char line[256];
   std::snprintf(line, sizeof line, "level %d %s stages %s stars %d score %.3f money %+d keys %d game %.1fs wall %.2fs",
                 l.number, l.kind.c_str(), stages.c_str(), l.stars, static_cast<double>(l.score), l.moneyEarned, l.keys,

@@ -25,6 +25,8 @@ constexpr int kLeftoverCells = 2;
 constexpr float kDefaultBrush = 0.5f;
 // Names of the things the foam, razor and vacuum stages work on.
 const char* const kSweepTargets[] = {"Scrap", "Foam", "Beard", "Stubble"};
+// How far the tool rubs over a lone thing, in window heights.
+constexpr float kRubShare = 0.02f;
 // Cells per side of the blocks whose reach is tested at their middle.
 constexpr int kReachBlock = 4;
 // Sweeps over a stage without anything found to sweep, before it is left to end by itself.
@@ -182,8 +184,13 @@ std::optional<Gesture> StrokePlanner::NextSweep() {
             [](glm::vec2 a, glm::vec2 b) { return a.y > b.y || (a.y == b.y && a.x < b.x); });
   swept_.insert(swept_.end(), points.begin(), points.end());
   Gesture g;
-  g.points = points;
-  if (g.points.size() == 1) g.points.push_back(g.points.front() + glm::vec2(tool.brush, 0.0f));
+  if (points.size() == 1) {
+    const glm::vec2 only = points.front();
+    // A short rub over a lone thing.
+    g.points = {only, only + glm::vec2(kRubShare * static_cast<float>(engine::Screen::height()), 0.0f)};
+  } else {
+    g.points = std::move(points);
+  }
   return g;
 }
 
@@ -195,8 +202,13 @@ std::vector<StageOutcome> StrokePlanner::TakeOutcomes() {
 
 std::string StrokePlanner::Describe() const {
   std::string out(WorkTypeName(stage_));
-  if (lastWorkable_ >= 0)
-    out += " " + std::to_string(lastWorkable_) + "/" + std::to_string(firstWorkable_) + " cells left";
+  if (lastWorkable_ >= 0) {
+    out += ' ';
+    out += std::to_string(lastWorkable_);
+    out += '/';
+    out += std::to_string(firstWorkable_);
+    out += " cells left";
+  }
   if (done_) out += " (done)";
   return out;
 }
