@@ -9,6 +9,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/interface_effects_builder.h"
 #include "game/scenes/meta_scene_models.h"
+#include "game/scenes/reward_screens.h"
 #include "game/scenes/tool_templates.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterGame() {
   scenes::RegisterInterfaceEffectTemplates();
   meta_scene::RegisterUpgradeTemplates();
   cosmetic_templates::RegisterCosmeticTemplates();
+  scenes::RegisterRewardTemplates();
   RegisterHairComposers();
   // Real templates are registered above; stand-ins fill only the names still missing.
   RegisterPlaceholderTemplates();

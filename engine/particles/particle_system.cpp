@@ -9,6 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 namespace {
@@ -77,6 +79,7 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
 void ParticleSystem::Simulate(float seconds) {
   if (paused_ || seconds < 0.0f) return;
   AdvanceParticles(seconds);
+  if (killZones.enabled) KillInZones();
   if (emitting_) AdvanceEmission(seconds);
   FinishIfDone();
 }
@@ -207,6 +210,36 @@ void ParticleSystem::EmitOverTime(float seconds) {
   int whole = static_cast<int>(std::floor(rateCarry_));
   rateCarry_ -= static_cast<float>(whole);
   Emit(whole);
+}
+
+void ParticleSystem::KillInZones() {
+  struct Zone {
+    ColliderVolume volume;
+    glm::vec3 move;
+  };
+  std::vector<Zone> zones;
+  std::vector<ZoneSeen> seen;
+  for (Collider* collider : Physics::CollidersOn(killZones.layers)) {
+    Zone zone{collider->WorldVolume(), glm::vec3(0.0f)};
+    for (const ZoneSeen& before : zonesSeen_) {
+      if (before.zone.get() != collider) continue;
+      const glm::vec3 move = zone.volume.center - before.center;
+      if (glm::length(move) <= killZones.maxSweep) zone.move = move;
+      break;
+    }
+    seen.push_back({Ref<Collider>(collider), zone.volume.center});
+    zones.push_back(zone);
+  }
+  zonesSeen_ = std::move(seen);
+  if (zones.empty() || particles_.empty()) return;
+  const size_t before = particles_.size();
+  std::erase_if(particles_, [&](const Particle& p) {
+    const glm::vec3 at = WorldPosition(p);
+    const float margin = p.size * 0.5f * killZones.radiusScale;
+    return std::any_of(zones.begin(), zones.end(),
+                       [&](const Zone& z) { return z.volume.SweptContains(at, z.move, margin); });
+  });
+  if (particles_.size() != before) ++changes_;
 }
 
 void ParticleSystem::FinishIfDone() {

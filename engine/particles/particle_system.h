@@ -13,6 +13,12 @@
 //
 // Shapes work in the system's local x/y plane (this is a 2D game): the cone opens around local +y.
 //
+// Kill zones: with killZones.enabled, a particle dies in the step in which it is inside an enabled
+// 3D collider (box, sphere; a mesh counts as its box) on one of killZones.layers: a razor wiping
+// foam off. A zone that moved at most maxSweep since the previous step kills along the whole way
+// it came, so a quick stroke leaves no gaps; a longer move is taken for a jump (a finger lifted
+// and put down elsewhere) and kills only where the zone is now.
+//
 // Change tracking: every particle carries a serial, its place in the order in which particles of
 // every system were emitted, and changeCount() moves on whenever a live particle dies, is
 // cleared or moves. While it stays, the particles only grew at the end (in serial order), which
@@ -26,9 +32,13 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/object.h"
 #include "engine/graphics/color.h"
+#include "engine/physics/layer_mask.h"
 
 namespace engine {
+
+class Collider;
 
 enum class ParticleSimulationSpace { Local, World };
 enum class ParticleShapeType { Point, Circle, Cone };
@@ -79,6 +89,12 @@ class ParticleSystem : public Behaviour {
     float radius = 1.0f;  // circle radius; cone base radius (along local x)
     float angle = 25.0f;  // cone half-angle in degrees
   };
+  struct KillZoneModule {
+    bool enabled = false;
+    LayerMask layers;          // the colliders that kill
+    float radiusScale = 0.0f;  // 0: the particle's centre must be inside; 1: any of its disc
+    float maxSweep = 0.0f;     // world units: a zone that moved farther since the last step jumped
+  };
   // Per-particle emission: every field left empty takes the system's setting.
   struct EmitParams {
     std::optional<glm::vec3> position;  // in simulation space
@@ -93,6 +109,7 @@ class ParticleSystem : public Behaviour {
   MainModule main;
   EmissionModule emission;
   ShapeModule shape;
+  KillZoneModule killZones;
 
   // --- control
   // Starts (or resumes after Pause). Starting a stopped system begins a new cycle at time 0.
@@ -140,7 +157,15 @@ class ParticleSystem : public Behaviour {
   void AdvanceEmission(float dt);
   void EmitBurstsIn(float from, float to);
   void EmitOverTime(float seconds);
+  void KillInZones();
   void FinishIfDone();
+
+  // Where each kill zone was at the last step, so the next one can kill along its way.
+  struct ZoneSeen {
+    Ref<Collider> zone;
+    glm::vec3 center{0.0f};
+  };
+  std::vector<ZoneSeen> zonesSeen_;
 
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -16,6 +16,24 @@ namespace {
 // Direction components smaller than this run parallel to a box face.
 constexpr float kParallelDirection = 1e-12f;
 
+// The share s in [0, 1] of the segment from `start` along `move` that lies inside the box of
+// half extents `half` about the origin (in the box's own axes): none when the segment misses it.
+bool SegmentMeetsBox(glm::vec3 start, glm::vec3 move, glm::vec3 half) {
+  float enter = 0.0f, exit = 1.0f;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(move[i]) < kParallelDirection) {
+      if (std::abs(start[i]) > half[i]) return false;
+      continue;
+    }
+    float t1 = (-half[i] - start[i]) / move[i], t2 = (half[i] - start[i]) / move[i];
+    if (t1 > t2) std::swap(t1, t2);
+    enter = std::max(enter, t1);
+    exit = std::min(exit, t2);
+    if (enter > exit) return false;
+  }
+  return true;
+}
+
 void SetStartInside(RaycastHit& hit, const Collider& collider, glm::vec3 origin, glm::vec3 dir) {
   hit = RaycastHit{};
   hit.collider = const_cast<Collider*>(&collider);
@@ -39,6 +57,29 @@ ColliderVolume ColliderVolume::OrientedBox(const glm::mat4& world, glm::vec3 cen
     v.halfExtents[i] = size[i] * 0.5f * length;
   }
   return v;
+}
+
+bool ColliderVolume::Contains(glm::vec3 point, float margin) const {
+  return SweptContains(point, glm::vec3(0.0f), margin);
+}
+
+bool ColliderVolume::SweptContains(glm::vec3 point, glm::vec3 move, float margin) const {
+  // Moving the volume by t * move over the point is moving the point by -t * move over the volume.
+  if (kind == Kind::Sphere) {
+    // The point seen from the sphere's old centre, against the segment the centre travelled.
+    const glm::vec3 start = point - center + move;
+    const float squared = glm::dot(move, move);
+    const float along = squared > 0.0f ? glm::clamp(glm::dot(start, move) / squared, 0.0f, 1.0f) : 0.0f;
+    return glm::length(start - move * along) <= radius + margin;
+  }
+  // In the box's axes, from where the point was seen from the box's old place to where it is now.
+  const glm::vec3 now = point - center;
+  glm::vec3 startLocal, moveLocal;
+  for (int i = 0; i < 3; ++i) {
+    startLocal[i] = glm::dot(now + move, axes[i]);
+    moveLocal[i] = -glm::dot(move, axes[i]);
+  }
+  return SegmentMeetsBox(startLocal, moveLocal, halfExtents + glm::vec3(margin));
 }
 
 // ---------------------------------------------------------------- Collider

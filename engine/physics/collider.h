@@ -32,6 +32,12 @@ struct ColliderVolume {
 
   // A box of the given local centre and size under a world matrix, as an oriented box.
   static ColliderVolume OrientedBox(const glm::mat4& world, glm::vec3 center, glm::vec3 size);
+
+  // --- points (touching counts as inside; `margin` grows the volume on every side)
+  bool Contains(glm::vec3 point, float margin = 0.0f) const;
+  // The point is inside the volume somewhere along a move that ended here: the volume, moved back
+  // by `move` and carried forward to where it is, passes over it.
+  bool SweptContains(glm::vec3 point, glm::vec3 move, float margin = 0.0f) const;
 };
 
 class Collider : public Behaviour {

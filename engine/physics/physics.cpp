@@ -34,4 +34,9 @@ std::vector<RaycastHit> Physics::RaycastAll(glm::vec3 origin, glm::vec3 directio
                 : std::vector<RaycastHit>{};
 }
 
+std::vector<Collider*> Physics::CollidersOn(LayerMask layerMask) {
+  auto* system = detail::PhysicsSystem::Find();
+  return system ? system->world3d().CollidersOn(layerMask) : std::vector<Collider*>{};
+}
+
 }  // namespace engine

@@ -58,6 +58,9 @@ class Physics {
                                             LayerMask layerMask = LayerMask::Everything()) {
     return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask);
   }
+  // Every enabled collider on the mask's layers, in the order they were enabled, for callers that
+  // test volumes themselves (particles dying inside them). Valid until colliders change.
+  static std::vector<Collider*> CollidersOn(LayerMask layerMask);
 };
 
 }  // namespace engine

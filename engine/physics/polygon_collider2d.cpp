@@ -70,29 +70,40 @@ void PolygonCollider2D::AppendShapes(std::vector<ColliderShape2D>& out) const {
 
 // ---------------------------------------------------------------- from a picture
 
-Status PolygonCollider2D::CreateFromAlpha(const AlphaImage& image, const AlphaOutlineSettings& settings) {
-  if (!image.valid()) {
-    return Status::Fail("PolygonCollider2D.CreateFromAlpha on " + ToString() + ": the image is empty");
-  }
-  if (!(settings.pixelsPerUnit > 0.0f) || !std::isfinite(settings.pixelsPerUnit)) {
-    return Status::Fail("PolygonCollider2D.CreateFromAlpha on " + ToString() + ": pixelsPerUnit must be above zero");
-  }
+Result<PolygonCollider2D::Paths> PolygonCollider2D::TraceAlpha(const AlphaImage& image,
+                                                               const AlphaOutlineSettings& settings,
+                                                               const std::string& who) {
+  if (!image.valid()) return Result<Paths>::Fail(who + ": the image is empty");
+  if (!(settings.pixelsPerUnit > 0.0f) || !std::isfinite(settings.pixelsPerUnit))
+    return Result<Paths>::Fail(who + ": pixelsPerUnit must be above zero");
   glm::vec2 origin = settings.pivot * glm::vec2(static_cast<float>(image.width), static_cast<float>(image.height));
-  std::vector<std::vector<glm::vec2>> paths;
+  Paths paths;
   for (const polygon::Outline& traced : polygon::TraceAlphaOutlines(image, settings.alphaThreshold)) {
     polygon::Outline simple = polygon::SimplifyClosed(traced, settings.tolerance);
     if (simple.empty()) continue;
     for (glm::vec2& p : simple) p = (p - origin) / settings.pixelsPerUnit;
     paths.push_back(std::move(simple));
   }
-  if (paths.empty()) {
-    return Status::Fail("PolygonCollider2D.CreateFromAlpha on " + ToString() + ": no pixel has alpha above " +
-                        std::to_string(settings.alphaThreshold));
-  }
-  paths_ = std::move(paths);
-  piecesValid_ = false;
-  ShapeChanged();
-  return Status::Ok();
+  if (paths.empty())
+    return Result<Paths>::Fail(who + ": no pixel has alpha above " + std::to_string(settings.alphaThreshold));
+  return paths;
+}
+
+Result<PolygonCollider2D::Paths> PolygonCollider2D::TraceSprite(const Sprite& sprite, AlphaOutlineSettings settings,
+                                                                const std::string& who) {
+  if (!sprite.texture()) return Result<Paths>::Fail(who + ": the sprite has no texture");
+  const Rect& r = sprite.rect();
+  RectInt block(static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height)));
+  block = block.Intersect({0, 0, sprite.texture()->width(), sprite.texture()->height()});
+  std::vector<uint8_t> alpha = AlphaOf(*sprite.texture(), block);
+  settings.pivot = sprite.pivot();
+  settings.pixelsPerUnit = sprite.pixelsPerUnit();
+  return TraceAlpha({block.width, block.height, alpha.data()}, settings, who);
+}
+
+Status PolygonCollider2D::CreateFromAlpha(const AlphaImage& image, const AlphaOutlineSettings& settings) {
+  return Take(TraceAlpha(image, settings, "PolygonCollider2D.CreateFromAlpha on " + ToString()));
 }
 
 Status PolygonCollider2D::CreateFromTexture(const Texture2D& texture, const AlphaOutlineSettings& settings) {
@@ -102,17 +113,15 @@ Status PolygonCollider2D::CreateFromTexture(const Texture2D& texture, const Alph
 }
 
 Status PolygonCollider2D::CreateFromSprite(const Sprite& sprite, AlphaOutlineSettings settings) {
-  if (!sprite.texture()) {
-    return Status::Fail("PolygonCollider2D.CreateFromSprite on " + ToString() + ": the sprite has no texture");
-  }
-  const Rect& r = sprite.rect();
-  RectInt block(static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-                static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height)));
-  block = block.Intersect({0, 0, sprite.texture()->width(), sprite.texture()->height()});
-  std::vector<uint8_t> alpha = AlphaOf(*sprite.texture(), block);
-  settings.pivot = sprite.pivot();
-  settings.pixelsPerUnit = sprite.pixelsPerUnit();
-  return CreateFromAlpha({block.width, block.height, alpha.data()}, settings);
+  return Take(TraceSprite(sprite, settings, "PolygonCollider2D.CreateFromSprite on " + ToString()));
+}
+
+Status PolygonCollider2D::Take(Result<Paths> traced) {
+  if (!traced) return Status::Fail(traced.error());
+  paths_ = std::move(traced.value());
+  piecesValid_ = false;
+  ShapeChanged();
+  return Status::Ok();
 }
 
 }  // namespace engine

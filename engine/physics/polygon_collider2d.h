@@ -3,6 +3,7 @@
 // is a hole in it). Any simple outline works, convex or not: the collider splits it into convex
 // pieces. It can also follow the opaque part of a picture (CreateFromAlpha).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/base/result.h"
@@ -45,6 +46,13 @@ class PolygonCollider2D final : public Collider2D {
   // pixels per unit replace those of the settings.
   Status CreateFromSprite(const Sprite& sprite, AlphaOutlineSettings settings = {});
 
+  // The paths CreateFromAlpha and CreateFromSprite make, without a collider (for checks of content
+  // that run without a world). `who` names what is traced in the failure message.
+  using Paths = std::vector<std::vector<glm::vec2>>;
+  static Result<Paths> TraceAlpha(const AlphaImage& image, const AlphaOutlineSettings& settings,
+                                  const std::string& who);
+  static Result<Paths> TraceSprite(const Sprite& sprite, AlphaOutlineSettings settings, const std::string& who);
+
   // --- result
   // The convex pieces of the paths, in local space (offset not applied).
   const std::vector<std::vector<glm::vec2>>& convexPieces() const;
@@ -53,6 +61,8 @@ class PolygonCollider2D final : public Collider2D {
   void AppendShapes(std::vector<ColliderShape2D>& out) const override;
 
  private:
+  // Takes traced paths as the collider's, or leaves the paths as they were on a failure.
+  Status Take(Result<Paths> traced);
   std::vector<std::vector<glm::vec2>> paths_{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
   mutable std::vector<std::vector<glm::vec2>> pieces_;
   mutable bool piecesValid_ = false;

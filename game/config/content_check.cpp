@@ -20,7 +20,10 @@
 #include "game/config/level_settings.h"
 #include "game/config/material_asset.h"
 #include "game/config/meta_content_check.h"
+#include "game/config/reward_content_rules.h"
+#include "game/mechanics/beard_coverage.h"
 #include "game/mechanics/head_mesh.h"
+#include "game/scenes/beard_layout.h"
 
 namespace {
 
@@ -71,6 +74,7 @@ class ContentChecker {
       ReadSection(*json, "templates", templates_);
       CheckTemplates();
       CheckAccessories(*json);
+      CheckRewards(*json);
       CheckSettings(*json);
       CheckHairExtensionMaterialsAreTheirOwn();
     }
@@ -209,12 +213,24 @@ class ContentChecker {
     const bool beardStages =
         Has(level.WorkTypeSequence, WorkType::Foam) || Has(level.WorkTypeSequence, WorkType::Shaving);
     if (!level.BreadPath.empty()) {
-      CheckPicture(where, level.BreadPath, "Bread");
+      if (CheckPicture(where, level.BreadPath, "Bread").first) CheckBeardTargets(where, level.BreadPath);
       if (!Has(level.WorkTypeSequence, WorkType::Foam) || !Has(level.WorkTypeSequence, WorkType::Shaving))
         Fault(where + ": a level with a beard needs both a Foam and a Shaving stage");
     } else if (beardStages) {
       Fault(where + ": Foam and Shaving stages need a beard (Bread)");
     }
+  }
+
+  // The foam stage ends when the last foam target is foamed: a beard must leave at least one.
+  void CheckBeardTargets(const std::string& where, const std::string& path) {
+    auto beard = engine::Pictures::LoadSprite(path);
+    if (!beard) return Fault(where + ": Bread: " + beard.error());
+    auto targets = beard_coverage::CountCells(*beard.value(), beard_layout::Placement(), beard_layout::CellPoints(),
+                                              where + ": Bread \"" + path + "\"");
+    if (!targets) return Fault(targets.error());
+    if (targets.value() == 0)
+      Fault(where + ": Bread \"" + path +
+            "\" covers no cell of the beard grid: it gives no foam target and the foam stage could never end");
   }
 
   // `from`: where the asset is named ("<GameData file>: gameSettings.AB_levels[0]"), for the faults
@@ -338,6 +354,19 @@ class ContentChecker {
       CheckTemplate(gameDataFile_, accessory.accessoryObject, what + " accessoryObject");
       CheckPicture(gameDataFile_, accessory.accessoryImagePath, what + " accessoryImage");
     }
+  }
+
+  void CheckRewards(const engine::Json& json) {
+    GameData::Chests chests;
+    GameData::Accessories accessories;
+    if (!ReadSection(json, "chest", chests)) return;
+    std::vector<std::string> names;
+    try {
+      config_json::Read(json, "accessories", accessories);  // its faults are CheckAccessories' to report
+    } catch (const std::exception&) {
+    }
+    for (const auto& accessory : accessories.AccessoryPairs) names.push_back(accessory.accessoryObject.name);
+    for (auto& fault : reward_content_rules::Check(gameDataFile_, chests, names)) Fault(std::move(fault));
   }
 
   void CheckSettings(const engine::Json& json) {

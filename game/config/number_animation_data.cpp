@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kLoopTypes{"Restart", "Yoyo", "Incremental"};
 
-
 }  // namespace
 
 bool NumberAnimationData::IsLoopTypeName(std::string_view name) {

@@ -306,9 +306,16 @@ std::vector<std::string> PlayerStatistics::GetUnlocked() {
   return names;
 }
 
+// Whole entries, as DeactivateNotificationDot matches them: "Hat" is not unlocked because "Hat1"
+// is. An entry with its dot still on ("Hat$") is the same item.
 bool PlayerStatistics::CheckUnlocked(const std::string& name) {
   const auto& unlocked = Loaded()._unlockedAccessories;
-  const bool contains = unlocked && unlocked->Opened.find(name) != std::string::npos;
+  bool contains = false;
+  if (unlocked && !name.empty()) {
+    std::istringstream tokens(unlocked->Opened);
+    for (std::string token; !contains && std::getline(tokens, token, kUnlockedSeparator);)
+      contains = token == name || token == name + kNotificationDot;
+  }
   engine::Log::Info((contains ? "Contains " : "Doesnt Contain ") + name);
   return contains;
 }

@@ -131,7 +131,7 @@ class PlayerStatistics {
 
   // --- Unlocked collection items ---
   static std::vector<std::string> GetUnlocked();       // split at spaces: "A B " -> "A", "B", ""
-  static bool CheckUnlocked(const std::string& name);  // substring test
+  static bool CheckUnlocked(const std::string& name);  // a whole entry, with or without its dot
   static void AddUnlocked(const std::string& name, bool notificationDotState);
   static void DeactivateNotificationDot(const std::string& name);
 

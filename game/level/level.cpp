@@ -278,9 +278,11 @@ void Level::SpawnCharacter() {
     if (!SceneController::metaOpen) HairScrapSpawner::SetColor(head.VFXColor);
   } else if (currentLevelSettings) {
     head = currentLevelSettings->HeadData;
-    if (auto beard = currentLevelSettings->Bread())
-      if (BeardHolder* holder = engine::FindObjectOfType<BeardHolder>()) holder->SetUp(std::move(beard));
   }
+  // A customer without a beard sets the holder up too: the beard, targets and foam of an earlier
+  // customer go.
+  if (BeardHolder* holder = engine::FindObjectOfType<BeardHolder>())
+    holder->SetUp(!IsBonusLevel() && currentLevelSettings ? currentLevelSettings->Bread() : nullptr);
   customer->SetupInitialData(head);
   customer->Initialize();
   ++charactersCompletedCount;

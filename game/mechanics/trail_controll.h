@@ -68,7 +68,10 @@ class TrailControll : public engine::Behaviour, public ISpawnOnMove {
   void SetUP();
   // Clears every particle of both emitters (a new customer starts uncut).
   void resetTrail();
-  void SetColor(engine::Color32 color) { _trailColor = color; }
+  // The colour picker's dye. A non-painting trail keeps its red: the dye is not for it.
+  void SetColor(engine::Color32 color) {
+    if (painter) _trailColor = color;
+  }
   void SetBrushSize(float brushSize) { size = brushSize; }
   // The spawn point lies over the matching area (see matching_area_probe.h).
   bool IsOnMatchingArea() const;

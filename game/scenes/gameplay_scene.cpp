@@ -17,15 +17,19 @@
 #include "game/level/level_builder.h"
 #include "game/level/scene_level.h"
 #include "game/level/scene_player.h"
+#include "game/mechanics/color_picker.h"
 #include "game/mechanics/evaluate.h"
 #include "game/mechanics/flicker_controller.h"
 #include "game/mechanics/trimm_events_manager.h"
 #include "game/mechanics/trimming_manager.h"
 #include "game/meta/light_disable.h"
+#include "game/scenes/beard_builder.h"
+#include "game/scenes/color_picker_builder.h"
 #include "game/scenes/gameplay_scenery.h"
 #include "game/scenes/gameplay_windows.h"
 #include "game/scenes/interface_effects_builder.h"
 #include "game/scenes/layers.h"
+#include "game/scenes/reward_screens.h"
 #include "game/scenes/tool_panel_builder.h"
 #include "game/scenes/trail_emitters.h"
 #include "game/services/ads_events.h"
@@ -103,7 +107,7 @@ GlobalConfig LoadGlobalConfig() {
   return GlobalConfig{};
 }
 
-void BuildGameManager(engine::Transform* windows, engine::GameObject* preloader) {
+void BuildGameManager(engine::Transform* windows, engine::GameObject* preloader, ColorPicker* picker) {
   engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
   auto* manager = managerObject->AddComponent<GameManager>();
   auto* runner = managerObject->AddComponent<SceneLevel>();
@@ -124,6 +128,7 @@ void BuildGameManager(engine::Transform* windows, engine::GameObject* preloader)
   module("VFXController")->AddComponent<VFXController>()->effectTemplates = InterfaceEffectTemplates();
   module("InputManager")->AddComponent<QUELM::InputManager>();
   runner->_preloader = preloader;
+  runner->_colorPicker = picker;
   engine::GameObject::Create("AdsEvents")->AddComponent<AdsEvents>();
 }
 
@@ -135,10 +140,17 @@ void BuildGameplayScene(engine::Scene& /*scene*/) {
   BuildLight();
   BuildBackground();
   BuildTrailEmitters();
+  BuildBeardHolder();
+  KeepToolHeadsApart();
   engine::Transform* windows = BuildWindows();
-  if (GameplayUI* ingame = windows->GetComponentInChildren<GameplayUI>(true)) BuildToolPanel(ingame->transform());
+  BuildRewardScreens(windows);
+  ColorPicker* picker = nullptr;
+  if (GameplayUI* ingame = windows->GetComponentInChildren<GameplayUI>(true)) {
+    BuildToolPanel(ingame->transform());
+    picker = BuildColorPicker(ingame->transform());
+  }
   engine::GameObject* preloader = BuildPreloader();
-  BuildGameManager(windows, preloader);
+  BuildGameManager(windows, preloader, picker);
 }
 
 }  // namespace scenes

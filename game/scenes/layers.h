@@ -11,6 +11,9 @@
 namespace layers {
 
 // --- the numbers
+// The beard on the customer's face (BeardHolder::_beardObj) and its 2D trigger, which the grid's
+// cells probe with this layer's mask (GridCell::kBeardMask). The gameplay camera draws it.
+inline constexpr int kBeard = 4;
 // Everything ordinary: the customer's body and blanket, accessories, masks, the background and the
 // bonus scenery behind the customer, the tools, the barbershop. The gameplay camera draws it.
 inline constexpr int kDefault = 0;
@@ -36,11 +39,27 @@ inline constexpr int kInterfaceEffects = 14;
 // The barbershop's house, its furnishings and their effects: drawn by the barbershop's own camera
 // only (the scene lies in the same world as the level, far below it).
 inline constexpr int kMeta = 15;
+// Pick-ups on the screen during a level (the keys in their bubbles): drawn by the key camera and
+// touched by PickUpAbleManager's rays (layer mask 0x20000).
+inline constexpr int kPickUps = 17;
+// The chest room's touch boxes, one per chest: ChestManager's rays meet them (layer mask 0x40000).
+// Nothing draws this layer: the chests themselves are interface pictures.
+inline constexpr int kChests = 18;
+
+// The foam targets the grid's cells leave on the beard: invisible spheres that only the foam can's
+// nozzle meets.
+inline constexpr int kFoamTarget = 16;
+// The foam can's nozzle, a 3D trigger: it meets the foam targets and nothing else (the scene
+// keeps it so, see beard_builder.h), since whatever enters it is taken for a target.
+inline constexpr int kFoamNozzle = 19;
+// The razor's blade: the kill zone of the foam particles (their system kills on this layer only,
+// so the nozzle does not wipe the foam it lays). It meets nothing as a trigger.
+inline constexpr int kRazorBlade = 20;
 
 // --- masks
 constexpr uint32_t Bit(int layer) { return 1u << static_cast<uint32_t>(layer); }
 // What the player sees of the customer.
-inline constexpr uint32_t kGameplayCameraMask = Bit(kDefault) | Bit(kHead) | Bit(kHair);
+inline constexpr uint32_t kGameplayCameraMask = Bit(kDefault) | Bit(kBeard) | Bit(kHead) | Bit(kHair);
 inline constexpr uint32_t kCoreCameraMask = Bit(kTrail);
 inline constexpr uint32_t kOrderCameraMask = Bit(kOrder);
 inline constexpr uint32_t kRenderTextureCameraMask = Bit(kMatchingArea);
@@ -48,5 +67,10 @@ inline constexpr uint32_t kInterfaceEffectsCameraMask = Bit(kInterfaceEffects);
 inline constexpr uint32_t kMetaCameraMask = Bit(kMeta);
 inline constexpr engine::LayerMask kHeadMask = engine::LayerMask::Of({kHead});
 inline constexpr engine::LayerMask kMatchingAreaMask = engine::LayerMask::Of({kMatchingArea});
+inline constexpr uint32_t kPickUpCameraMask = Bit(kPickUps);
+inline constexpr engine::LayerMask kPickUpsMask = engine::LayerMask::Of({kPickUps});
+inline constexpr engine::LayerMask kChestsMask = engine::LayerMask::Of({kChests});
+inline constexpr engine::LayerMask kBeardMask = engine::LayerMask::Of({kBeard});
+inline constexpr engine::LayerMask kRazorBladeMask = engine::LayerMask::Of({kRazorBlade});
 
 }  // namespace layers

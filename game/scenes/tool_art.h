@@ -27,6 +27,13 @@ inline constexpr ToolPicture kRazor{"Tools/Razor", {80.0f, 362.0f}, 132.0f};
 inline constexpr ToolPicture kFoamCan{"Tools/FoamCan", {80.0f, 386.0f}, 40.0f};
 inline constexpr ToolPicture kVacuumNozzle{"Tools/VacuumNozzle", {80.0f, 380.0f}, 136.0f};
 inline constexpr ToolPicture kExtensionComb{"Tools/ExtensionComb", {80.0f, 370.0f}, 120.0f};
+// A blob of lather the foam can leaves on the beard (a particle's picture, square).
+inline const std::string kFoam = "Tools/Foam";
+
+// --- the dye picker (Interface/Dye): a swatch painted light, so the dye it is tinted with shows
+// with its shading, and the selection mark around the chosen one
+inline const std::string kSwatch = "Interface/Dye/Swatch";
+inline const std::string kSwatchMark = "Interface/Dye/Mark";
 
 // --- the stage panel (Interface/Stages)
 inline const std::string kPanelTray = "Interface/Stages/Tray";

@@ -12,15 +12,21 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/config/asset_refs.h"
 #include "game/config/evaluate_data.h"
 #include "game/config/work_type.h"
 #include "game/mechanics/model_rotate_handler.h"
 #include "game/mechanics/safe_result.h"
+#include "game/mechanics/shaving_foam.h"
+#include "game/mechanics/shaving_tool.h"
 #include "game/mechanics/show_tool_pop_ups.h"
 #include "game/mechanics/tool_controller.h"
 #include "game/mechanics/trail_controll.h"
+#include "game/scenes/beard_layout.h"
 #include "game/scenes/character_template.h"
+#include "game/scenes/foam_templates.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/tool_art.h"
 
@@ -152,6 +158,37 @@ void AddTrail(ToolController& tool, const ToolLook& look) {
   tool.spawners.emplace_back(trail);
 }
 
+// The working head of the foam can or the razor: a box under the finger, reaching from the
+// finger's plane deep past the face (a lifted tool, in front of that plane, or a tool landing
+// behind the head for one frame reaches nothing).
+engine::BoxCollider* Head(const char* name, ToolController& tool, int layer, glm::vec2 size) {
+  GameObject* head = GameObject::Create(name, tool.transform());
+  head->layer(layer);
+  auto* box = head->AddComponent<engine::BoxCollider>();
+  box->center({0.0f, 0.0f, beard_layout::kToolHeadReach * 0.5f});
+  box->size({size.x, size.y, beard_layout::kToolHeadReach});
+  return box;
+}
+
+// Every target the nozzle touches becomes a blob of foam.
+void AddNozzle(ToolController& tool) {
+  engine::BoxCollider* nozzle =
+      Head("Nozzle", tool, layers::kFoamNozzle, glm::vec2(beard_layout::kNozzleWidth, beard_layout::kNozzleWidth));
+  nozzle->isTrigger(true);
+  nozzle->gameObject()->AddComponent<engine::Rigidbody>();  // so the trigger hears the still targets
+  auto* foam = nozzle->gameObject()->AddComponent<ShavingFoam>();
+  foam->_particleSystemObj = {foam_templates::kFoamName};
+  foam->instancePosition = beard_layout::FoamPosition();
+  foam->targetLayers = engine::LayerMask::Of({layers::kFoamTarget});
+}
+
+// The blade wipes the foam where it passes (the foam's kill zones); the razor ends the stage.
+void AddBlade(ToolController& tool, const ToolLook& look) {
+  Head("Blade", tool, layers::kRazorBlade,
+       glm::vec2(look.picture.headWidth * kUnitsPerPixel, beard_layout::kBladeHeight));
+  tool.gameObject()->AddComponent<ShavingTool>();
+}
+
 GameObject* BuildTool(const ToolLook& look, Transform* parent) {
   GameObject* root = GameObject::Create(TemplateName(look.kind), parent);
   auto* tool = root->AddComponent<ToolController>();
@@ -161,6 +198,13 @@ GameObject* BuildTool(const ToolLook& look, Transform* parent) {
   AddModel(*tool, look);
   if (look.trail != Trail::None) AddTrail(*tool, look);
   if (look.kind == WorkType::HairColor) root->AddComponent<ShowToolPopUps>();
+  if (look.kind == WorkType::Foam) AddNozzle(*tool);
+  if (look.kind == WorkType::Shaving) {
+    AddBlade(*tool, look);
+    // Made switched off: the razor hides the beard when it comes out, which must be when its stage
+    // begins, not when the level makes its tools.
+    root->SetActive(false);
+  }
   if (look.comparedWithOrder) {
     auto* safe = root->AddComponent<SafeResult>();
     const int size = EvaluateData::PictureSize;
@@ -173,6 +217,7 @@ GameObject* BuildTool(const ToolLook& look, Transform* parent) {
 }  // namespace
 
 void RegisterToolTemplates() {
+  foam_templates::RegisterFoamTemplates();
   for (const ToolLook& look : kTools)
     engine::Templates::Register(TemplateName(look.kind),
                                 [&look](engine::Transform* parent) { return BuildTool(look, parent); });

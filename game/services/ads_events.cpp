@@ -112,6 +112,15 @@ void AdsEvents::ShowInterstitial(const std::string& placement) {
   engine::Services::Ads().ShowInterstitial(placement);
 }
 
+bool AdsEvents::TryShowRewarded(const std::string& placement) {
+  if (!IsRewardedReady()) return false;
+  ShowRewarded(placement);
+  ReportEvents& reports = ReportEvents::Instance();
+  reports.SendAdsAvaliable(ReportEvents::AdsType::rewarded, placement, ReportEvents::Available::success);
+  reports.SendAdsStart(ReportEvents::AdsType::rewarded, placement);
+  return true;
+}
+
 // ---------------------------------------------------------------- level timer
 
 void AdsEvents::StartTimerRoutine() {

@@ -10,6 +10,8 @@
 //   - IsRewardedReady / IsInterstitialReady also ask the provider to load one when none is ready
 //     (in place of the module's keeper routine); RequestRewarded asks without checking;
 //     ShowRewarded / ShowInterstitial show through the provider. A hidden ad asks for the next.
+//   - TryShowRewarded, the opening the reward screens share: the ready check, the show and the
+//     two reports a rewarded placement makes when it shows a video.
 //   - canShow, the ad unit ids (the provider is addressed by placement; the ids only name the
 //     units in reports) and the level timer (StartTimerRoutine, EndTimer, time).
 //   - The reports (ReportEvents) as platform log lines until the analytics ports are wired in:
@@ -61,6 +63,10 @@ class AdsEvents : public engine::Behaviour {
   static void ShowRewarded(const std::string& placement);
   static bool IsInterstitialReady();
   static void ShowInterstitial(const std::string& placement);
+  // A rewarded placement's opening: when a video is ready, shows it for `placement` and reports
+  // "video_ads_available" ("success") and "video_ads_started" ("start"); the caller then
+  // subscribes to GetReward and RewardDismissed. When none is ready: false and no report.
+  static bool TryShowRewarded(const std::string& placement);
 
   // --- the instance
   static engine::Ref<AdsEvents> instance;

@@ -15,6 +15,7 @@
 #include "game/config/player_statistics.h"
 #include "game/level/level_result.h"
 #include "game/mechanics/evaluate.h"
+#include "game/rewards/one_chest_manager.h"
 #include "game/services/ads_events.h"
 #include "game/ui/gameplay_ui.h"
 #include "game/ui/interface_points.h"
@@ -143,6 +144,7 @@ void ResultUI::Show(std::function<void()> onShowed, std::function<void()> onHide
 void ResultUI::Hide() {
   if (shown) {
     shown = false;
+    OneChestManager::ChestOpened.Remove(this, &ResultUI::ShowUnlockedWindow);
     Remove(_Next, this, &ResultUI::Hide);
     Remove(finishButton, this, &ResultUI::CheckOneChestApear);
     Remove(_GetTool, this, &ResultUI::CheckOneChestApear);

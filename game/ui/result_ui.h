@@ -9,10 +9,10 @@
 //                    wheel when due, the single chest when due, the chest room with 3 keys, then
 //                    the window closes and the level runner plays the next level.
 //
-// Hand-offs to the reward screens (their own work builds them; result_ui_rewards.cpp): until
-// then each one goes on as if its reward were not due: ShowLuckyWheel / LuckyWheelShown,
-// OfferSingleChest, OpenChestRoom. The rules that make them due (WheelIsDue, OneChestIsDue,
-// ChestRoomIsDue) are here already.
+// Hand-offs to the reward screens (result_ui_rewards.cpp; game/scenes/reward_screens.cpp builds
+// the screens under this window and sets their fields): ShowLuckyWheel / LuckyWheelShown,
+// OfferSingleChest, OpenChestRoom; a screen that was not built is not due. The rules that make
+// them due (WheelIsDue, OneChestIsDue, ChestRoomIsDue) follow the reward settings' statics.
 //
 // Departures from the design, each a mend: once the money is paid, both offers close (the design
 // leaves the multiplied offer live after no thanks, so a second reward paid the level again);
@@ -55,10 +55,6 @@ class ResultUI : public QUELM::UI::UIWindow {
   static constexpr int kChestRoomKeys = 3;   // exactly this many keys open the chest room
   static constexpr int kMostKeyRefills = 5;  // refills are offered while _gotKeys is at most this
   static constexpr int kKeysPerRefill = 3;
-  // The lucky wheel and the single chest come by the level number (the reward settings' values).
-  static constexpr int kWheelApearLvl = 2;
-  static constexpr int kWheelRepeatIndex = 3;
-  static constexpr int kOneChestApearLvl = 3;
   // Where the coins start: this far in front of the interface-effects camera.
   static constexpr float kEffectsDepth = 20.0f;
   // Warning: store key on players' devices; 1 once the wheel has been offered.

@@ -1,9 +1,9 @@
 // ResultUI: the rules that make the rewards due, the hand-offs to the reward screens and the
 // rewarded refills of keys in the chest room.
 //
-// Hand-offs. The lucky wheel (WheelController), the single chest (OneChestManager) and the chest
-// room are built by their own work; until then each hand-off below says "not shown" and the
-// window goes on as if that reward were not due. What each hand-off will do:
+// Hand-offs to the reward screens (built under this window by game/scenes/reward_screens.cpp,
+// which sets the fields they use). A screen that was not built (its field is null) is not shown,
+// and the window goes on as if that reward were not due:
 //   ShowLuckyWheel    show _wheelScreenHolder; the first time, wheelIsActive = true and store 1
 //                     under "wheelIsActive" (the barbershop then offers the wheel); return true.
 //   LuckyWheelShown   the wheel screen is up (WheelController::shown).
@@ -12,11 +12,17 @@
 //                     continue button leads to CheckChestsApear).
 //   OpenChestRoom     show _chestRoot, hide _Next, _ChestContinue and _moreKeys, and, while
 //                     _gotKeys <= 5, run OfferMoreKeysWhenEmpty; return true.
+// The rules that make the wheel and the single chest due are the reward settings' statics.
 #include "engine/base/log.h"
 #include "engine/services/ads.h"
 #include "engine/services/network.h"
 #include "engine/services/services.h"
+#include "engine/store/store.h"
 #include "game/config/player_statistics.h"
+#include "game/rewards/one_chest_manager.h"
+#include "game/rewards/one_chest_settings.h"
+#include "game/rewards/wheel_controller.h"
+#include "game/rewards/wheel_of_fortune_settings.h"
 #include "game/services/ads_events.h"
 #include "game/ui/result_ui.h"
 
@@ -34,33 +40,57 @@ bool Reachable() { return engine::Network::reachability() != engine::NetworkReac
 
 // ---------------------------------------------------------------- when rewards are due
 
-bool ResultUI::WheelIsDue(int level) {
-  return level >= kWheelApearLvl && (level - kWheelApearLvl) % kWheelRepeatIndex == 0;
-}
+bool ResultUI::WheelIsDue(int level) { return WheelOfFortuneSettings::IsShownAfter(level); }
 
-bool ResultUI::OneChestIsDue(int level) { return level % kOneChestApearLvl == 0; }
+bool ResultUI::OneChestIsDue(int level) { return OneChestSettings::IsOfferedAfter(level); }
 
 bool ResultUI::ChestRoomIsDue() { return PlayerStatistics::Keys() == kChestRoomKeys; }
 
-// ---------------------------------------------------------------- hand-offs (stand-ins: not shown)
+// ---------------------------------------------------------------- hand-offs
 
-bool ResultUI::ShowLuckyWheel() { return false; }
+bool ResultUI::ShowLuckyWheel() {
+  if (!_wheelScreenHolder) return false;
+  _wheelScreenHolder->SetActive(true);
+  if (!wheelIsActive) {
+    wheelIsActive = true;
+    engine::Prefs::SetInt(kWheelIsActiveKey, 1);
+  }
+  return true;
+}
 
-bool ResultUI::LuckyWheelShown() const { return false; }
+bool ResultUI::LuckyWheelShown() const { return WheelController::shown; }
 
-bool ResultUI::OfferSingleChest() { return false; }
+bool ResultUI::OfferSingleChest() {
+  if (!_OneChestRoot) return false;
+  _OneChestRoot->SetActive(true);
+  if (_newItemRoot) _newItemRoot->SetActive(true);
+  SetShown(_OneChestButtonOpen, true);
+  if (engine::Button* open = _OneChestOpen.get()) open->onClick.Add(this, &ResultUI::OpenChest);
+  if (engine::Button* open = _OneChestButtonOpen.get()) open->onClick.Add(this, &ResultUI::OpenChest);
+  return true;
+}
 
-bool ResultUI::OpenChestRoom() { return false; }
+bool ResultUI::OpenChestRoom() {
+  if (!_chestRoot) return false;
+  _chestRoot->SetActive(true);
+  SetShown(_Next, false);
+  SetShown(_ChestContinue, false);
+  SetShown(_moreKeys, false);
+  if (_gotKeys <= kMostKeyRefills) Run(OfferMoreKeysWhenEmpty());
+  return true;
+}
 
 // ---------------------------------------------------------------- the single chest and an unlocked item
 
 void ResultUI::OpenChest() {
   if (engine::Button* open = _OneChestOpen.get()) open->onClick.Remove(this, &ResultUI::OpenChest);
   if (engine::Button* open = _OneChestButtonOpen.get()) open->onClick.Remove(this, &ResultUI::OpenChest);
-  // The single chest's work subscribes ShowUnlockedWindow to its ChestOpened here.
+  OneChestManager::ChestOpened.Remove(this, &ResultUI::ShowUnlockedWindow);
+  OneChestManager::ChestOpened.Add(this, &ResultUI::ShowUnlockedWindow);
 }
 
 void ResultUI::ShowUnlockedWindow() {
+  OneChestManager::ChestOpened.Remove(this, &ResultUI::ShowUnlockedWindow);
   if (_newItemRoot) _newItemRoot->SetActive(false);
   if (engine::Button* item = _GetItemButton.get()) item->onClick.Add(this, &ResultUI::CheckChestsApear);
 }
@@ -104,8 +134,15 @@ engine::Routine ResultUI::RefillsOver() {
 
 engine::Routine ResultUI::OfferMoreKeysWhenEmpty() {
   co_await engine::WaitUntil{[] { return PlayerStatistics::Keys() == 0; }};
+  // Once per button, however often the room has been refilled and shown again.
   SetShown(_moreKeys, true);
-  if (engine::Button* more = _moreKeys.get()) more->onClick.Add(this, &ResultUI::AddKeys);
+  if (engine::Button* more = _moreKeys.get()) {
+    more->onClick.Remove(this, &ResultUI::AddKeys);
+    more->onClick.Add(this, &ResultUI::AddKeys);
+  }
   SetShown(_ChestContinue, true);
-  if (engine::Button* leave = _ChestContinue.get()) leave->onClick.Add(this, &ResultUI::Hide);
+  if (engine::Button* leave = _ChestContinue.get()) {
+    leave->onClick.Remove(this, &ResultUI::Hide);
+    leave->onClick.Add(this, &ResultUI::Hide);
+  }
 }

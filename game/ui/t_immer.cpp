@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -10,13 +11,20 @@
 #include "engine/store/store.h"
 #include "game/config/save_util.h"
 
-void TImmer::Time::Convert(int s) {
+void TImmerTime::Convert(int s) {
   hours = std::max(0, s / kSecondsPerHour);
   minutes = std::max(0, (s % kSecondsPerHour) / kSecondsPerMinute);
   seconds = std::max(0, s % kSecondsPerMinute);
 }
 
-std::string TImmer::Time::Text() const { return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds); }
+int TImmerTime::TotalSeconds() const {
+  const long long total =
+      static_cast<long long>(hours) * kSecondsPerHour + static_cast<long long>(minutes) * kSecondsPerMinute + seconds;
+  return static_cast<int>(
+      std::clamp<long long>(total, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
+}
+
+std::string TImmerTime::Text() const { return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds); }
 
 int TImmer::SecondsSince(engine::Clock::TimePoint moment) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::UtcNow() - moment).count());
@@ -25,6 +33,10 @@ int TImmer::SecondsSince(engine::Clock::TimePoint moment) {
 void TImmer::Init() {
   if (_initialized) return;
   _initialized = true;
+  Load();
+}
+
+void TImmer::Load() {
   auto stored = SaveUtil::GetObjectValue<Time>(_timer);
   if (!stored)
     engine::Log::Warning("TImmer: the stored \"" + _timer + "\" cannot be read (" + stored.error() +
@@ -43,25 +55,24 @@ void TImmer::Init() {
 }
 
 void TImmer::EnableStep() {
-  if (_Time && _time) _time->Convert(_time->TotalSeconds() - SecondsSince(*_Time));
+  if (_initialized) Load();
   if (ticking) StopCoroutine(ticking);
   ticking = StartCoroutine(Tick());
 }
 
 void TImmer::DisableStep() {
   _Time = engine::Clock::UtcNow();
-  if (_time) SaveUtil::SetObjectValue(_timer, *_time);
-  StoreMoment();
-}
-
-void TImmer::StoreMoment() {
-  engine::Prefs::SetString(_prevTime, std::to_string(engine::Clock::ToUnixMillis(engine::Clock::UtcNow())));
+  // The time and its moment reach the disk together, or neither does.
+  engine::StoreBatch pair;
+  if (_time) pair.SetString(_timer, engine::ToJson(*_time));
+  pair.SetString(_prevTime, std::to_string(engine::Clock::ToUnixMillis(*_Time)));
+  engine::Prefs::Commit(pair);
 }
 
 void TImmer::ResetTime() {
   _time = Time(_hoursForCooldown * Time::kSecondsPerHour);
+  _initialized = true;  // a reset is what the store holds from now on
   DisableStep();
-  StoreMoment();
   if (isActiveAndEnabled()) EnableStep();
 }
 

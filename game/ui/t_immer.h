@@ -7,14 +7,18 @@
 //
 //   Init()        once: the stored time less what has passed since it was stored (none stored:
 //                 0:00:00, a free spin at once)
-//   enabled       takes off the time since it was last disabled, then ticks once a second (real
-//                 time) until 0:00:00, when FreeSpin(true) is raised once and the ticking stops
-//   disabled      stores the remaining time and the moment
+//   enabled       after Init, reads the stored pair again (the result screen's wheel and the
+//                 barbershop's each have a countdown, and either may have been reset meanwhile),
+//                 then ticks once a second (real time) until 0:00:00, when FreeSpin(true) is
+//                 raised once and the ticking stops
+//   disabled      stores the remaining time and the moment, in one commit
 //   ResetTime()   a full countdown (_hoursForCooldown hours) from now
 //
 // The design stores the moment only at a reset and when the game quits; storing it with every
 // remaining time keeps the pair consistent, so a wheel closed some time before the game quits
-// does not lose that time from its countdown.
+// does not lose that time from its countdown. And where the design takes off, on enabling, the
+// time since this countdown was disabled, reading the pair keeps the wheel's two countdowns
+// agreeing: a free spin used in the barbershop is not offered again on the result screen.
 //
 // Warning: "TimeH" and "Time" are store keys on players' devices; "Time" holds Unix milliseconds
 // as text.
@@ -32,27 +36,31 @@
 #include "engine/json/json.h"
 #include "engine/ui/text.h"
 
+// TImmer::Time, the remaining time. Warning: the stored form of "TimeH" (field names and order).
+// At namespace scope: nested in the component, clang does not find its JSON functions.
+struct TImmerTime {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  TImmerTime() = default;
+  explicit TImmerTime(int s) { Convert(s); }
+  // From a total of seconds; a negative total gives 0:00:00.
+  void Convert(int s);
+  void AddSeconds(int s) { Convert(TotalSeconds() + s); }
+  // Saturates: a stored record may hold any int.
+  int TotalSeconds() const;
+  bool IsZero() const { return TotalSeconds() <= 0; }
+  // "hh:mm:ss", each part with a leading 0 below 10 (hours may have more digits).
+  std::string Text() const;
+  bool operator==(const TImmerTime&) const = default;
+
+  static constexpr int kSecondsPerMinute = 60;
+  static constexpr int kSecondsPerHour = 3600;
+};
+
 class TImmer : public engine::Behaviour {
  public:
-  // The remaining time. Warning: the stored form of "TimeH" (field names and order).
-  struct Time {
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-    Time() = default;
-    explicit Time(int s) { Convert(s); }
-    // From a total of seconds; a negative total gives 0:00:00.
-    void Convert(int s);
-    void AddSeconds(int s) { Convert(TotalSeconds() + s); }
-    int TotalSeconds() const { return hours * kSecondsPerHour + minutes * kSecondsPerMinute + seconds; }
-    bool IsZero() const { return TotalSeconds() <= 0; }
-    // "hh:mm:ss", each part with a leading 0 below 10 (hours may have more digits).
-    std::string Text() const;
-    bool operator==(const Time&) const = default;
-
-    static constexpr int kSecondsPerMinute = 60;
-    static constexpr int kSecondsPerHour = 3600;
-  };
+  using Time = TImmerTime;
 
   // --- store keys
   static inline const std::string _prevTime = "Time";
@@ -81,12 +89,12 @@ class TImmer : public engine::Behaviour {
   void OnApplicationQuit() override;
 
  private:
+  void Load();  // the stored time less what has passed since its moment
   void EnableStep();
   void DisableStep();
-  void StoreMoment();
   static int SecondsSince(engine::Clock::TimePoint moment);
   engine::Routine Tick();
   engine::RoutineHandle ticking;
 };
 
-BARBER_JSON_RECORD(TImmer::Time, hours, minutes, seconds)
+BARBER_JSON_RECORD(TImmerTime, hours, minutes, seconds)

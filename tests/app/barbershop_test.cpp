@@ -15,6 +15,7 @@
 
 #include "engine/json/json.h"
 #include "engine/store/store.h"
+#include "tests/app/reward_taps.h"
 
 namespace fs = std::filesystem;
 
@@ -98,26 +99,38 @@ TEST_F(BarbershopTest, TheFirstFurnishingAndAChosenItemOutlastTheVisitAndARestar
   // From the photo to the next level: the photo shows 2.2 s, then the result; after "no, thanks"
   // the continue button pops in; the count then finishes and the window closes.
   const std::string throughTheResult = std::string("+150 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n";
-  std::string script = std::string("# the first level (it pays 150), then the barbershop opens before the second\n") +
-                       "40 tap " + kScene + "\n" + "+30 tap " + kStageButton + "\n" + throughTheResult +
-                       "# with money enough, the first-purchase hint stands in the play button's place: follow\n" +
-                       "# it and buy the first furnishing for a video\n" + "+60 tap " + kPlay + "\n" + "+80 tap " +
-                       kVideoOption + "\n" + "# the collection: money for a video, a random mask, chosen\n" +
-                       "+420 tap " + kCollection + "\n" + "+30 tap " + kMoneyVideo + "\n" + "+330 tap " + kRandom +
-                       "\n";
+  std::string script =
+      std::string("# the first level (it pays 150), its single chest declined, then the barbershop\n") +
+      "# opens before the second\n" + "40 tap " + kScene + "\n" + "+30 tap " + kStageButton + "\n" + throughTheResult +
+      reward_taps::DeclineTheSingleChest() +
+      "# with money enough, the first-purchase hint stands in the play button's place: follow\n" +
+      "# it and buy the first furnishing for a video\n" + "+60 tap " + kPlay + "\n" + "+80 tap " + kVideoOption + "\n" +
+      "# the collection: money for a video, a random mask, chosen\n" + "+420 tap " + kCollection + "\n" + "+30 tap " +
+      kMoneyVideo + "\n" + "+330 tap " + kRandom + "\n";
   script += "+170 tap " + std::string(kSlots[0]) + "\n";
   for (int i = 1; i < 6; ++i) script += "+8 tap " + std::string(kSlots[i]) + "\n";
-  script += std::string("+20 tap ") + kCollectionExit + "\n" + "# play the second level to the next\n" + "+40 tap " +
-            kPlay + "\n" + "+40 tap " + kStageButton + "\n" + throughTheResult;
-  const ProgramRun first = Play(script, 1900, "first");
+  script += std::string("+20 tap ") + kCollectionExit + "\n" +
+            "# play the second level to the next; its key and the first make three: the chest room\n" + "+40 tap " +
+            kPlay + "\n" + "+40 tap " + kStageButton + "\n" + throughTheResult + reward_taps::OpenThreeChests();
+  const ProgramRun first = Play(script, 2160, "first");
   ASSERT_EQ(first.exitCode, 0) << first.output;
 
   const std::string log = Log();
   EXPECT_NE(log.find("MetaBuilder built Upgrade_BarberChair_Royal (barberChair)"), std::string::npos) << log;
   const engine::Json record = Record();
   EXPECT_EQ(record.at("upgradePairBarberChair").get<std::string>(), "Upgrade_BarberChair_Royal");
-  EXPECT_EQ(record.at("money").get<int>(), 150 + 1500 - 50 + record.at("lastEarned").get<int>())
-      << "the first level's pay, the video's money less the random item, and the second level's pay";
+  // The second level is played without a cut: no star, a quarter of its stake. The chests pay
+  // money (the first chests of a visit hold regular prizes).
+  const engine::Json secondLevel =
+      engine::Json::parse(std::ifstream(fs::path(BARBER_ASSETS_DIR) / "Levels/Level_02.json"));
+  const int secondPay = secondLevel.at("Money").at("moneyForRound").get<int>() / 4;
+  int chests = 0;
+  const std::regex chest(R"(Chest\d gives Prizes/Coins_(\d+))");
+  for (auto it = std::sregex_iterator(log.begin(), log.end(), chest); it != std::sregex_iterator(); ++it)
+    chests += std::stoi((*it)[1]);
+  EXPECT_GT(chests, 0);
+  EXPECT_EQ(record.at("money").get<int>(), 150 + 1500 - 50 + secondPay + chests)
+      << "the first level's pay, the video's money less the random item, the second level's pay, the chests";
   const std::string mask = record.at("_maskAccessory").get<std::string>();
   ASSERT_TRUE(std::regex_match(mask, std::regex("Mask_[A-Za-z]+"))) << "a mask was chosen: \"" << mask << "\"";
   EXPECT_EQ(record.at("_unlockedAccessories").at("Opened").get<std::string>(), mask + " ")

@@ -14,6 +14,7 @@
 
 #include "engine/json/json.h"
 #include "engine/store/store.h"
+#include "tests/app/reward_taps.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,8 @@ constexpr const char* kPlay = "0.5 0.896";         // the barbershop's play butt
 // From the photo to the next level: the photo shows 2.2 s, then the result; after "no, thanks"
 // the continue button pops in within 1.3 s; the count then finishes and the window closes.
 const std::string kThroughTheResult = std::string("+150 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n";
+// After the first level (level number 0) the single chest is offered: declined.
+const std::string kThroughTheFirstResult = kThroughTheResult + reward_taps::DeclineTheSingleChest();
 
 struct ProgramRun {
   int exitCode = -1;
@@ -112,8 +115,8 @@ TEST_F(LevelLoopTest, TheFirstLevelRunsFromItsTapToTheClosedResultWindowAndSaves
   const auto script = Script(std::string("# the first level: one haircut\n") +  //
                              "40 tap " + kScene + "\n" +                        // tap to start
                              "+30 tap " + kStageButton + "\n" +                 // the photo
-                             kThroughTheResult);                                // take the money, go on
-  const ProgramRun run = Play(script, 420);
+                             kThroughTheFirstResult);                           // the money; no chest
+  const ProgramRun run = Play(script, 480);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string log = Log();
   EXPECT_NE(log.find("started polaroid"), std::string::npos) << log;
@@ -137,13 +140,13 @@ TEST_F(LevelLoopTest, StagesEndWithTheNextButtonAndABonusLevelEndsOnceItsCountdo
                              "40 tap " + kScene + "\n" +         // tap to start
                              "+80 tap " + kStageButton + "\n" +  // next stage (after a second): the colour
                              "+20 tap " + kStageButton + "\n" +  // the photo
-                             kThroughTheResult +                 // the bonus level: the barbershop opens
+                             kThroughTheFirstResult +            // the bonus level: the barbershop opens
                              "+40 tap " + kPlay + "\n" +         // and goes back to play by itself: nothing
                              "+70 tap " + kScene + "\n" +        // the countdown starts; the tutorial goes
                              "+20 tap " + kStageButton + "\n" +  // no next button on a bonus level: nothing
                              "+150 tap " + kNoThanks + "\n" +    // the countdown ran out long ago
                              "+90 tap " + kFinish + "\n");
-  const ProgramRun run = Play(script, 800, "--assets " + assets.string());
+  const ProgramRun run = Play(script, 860, "--assets " + assets.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string log = Log();
   EXPECT_EQ(Count(log, "nextStage"), 1) << log;

@@ -11,6 +11,7 @@
 
 #include "engine/json/json.h"
 #include "tests/app/program_run.h"
+#include "tests/app/reward_taps.h"
 #include "tests/app/session_outcome.h"
 
 namespace fs = std::filesystem;
@@ -21,9 +22,9 @@ namespace {
 // Where the player presses, as fractions of the window (see level_loop_test.cpp).
 constexpr const char* kScene = "0.5 0.45";
 constexpr const char* kStageButton = "0.5 0.906";
-constexpr const char* kNoThanks = "0.5 0.885";       // the result window's "no, thanks"
-constexpr const char* kFinish = "0.5 0.911";         // its continue button, once the money is taken
-constexpr const char* kPlay = "0.5 0.896";           // the barbershop's play button (canvas y -760)
+constexpr const char* kNoThanks = "0.5 0.885";  // the result window's "no, thanks"
+constexpr const char* kFinish = "0.5 0.911";    // its continue button, once the money is taken
+constexpr const char* kPlay = "0.5 0.896";        // the barbershop's play button (canvas y -760)
 constexpr const char* kUpgradeExit = "0.935 0.693";  // its upgrade window's exit (470, -370)
 
 // A drag to and fro over the top of the customer's hair, one step a frame.
@@ -37,23 +38,27 @@ std::string Drag(const char* device, int steps, bool release = true) {
   return release ? lines + "+1 up 0.5 0.5 " + device + "\n" : lines;
 }
 
-// The photo (shown 2.2 s), the result window (no thanks; continue once the money is taken), and
-// back from the barbershop to the next level. On the first visit, with the first level's pay, the
-// first-purchase hint stands in the play button's place: it opens the upgrades, which are left.
-std::string FinishLevel(bool firstVisit = false) {
-  std::string lines =
-      std::string("+20 tap ") + kStageButton + "\n+150 tap " + kNoThanks + "\n+90 tap " + kFinish + "\n";
+// The photo (shown 2.2 s), the result window (no thanks; continue once the money is taken), the
+// reward screens due after it, and back from the barbershop to the next level. On the first visit,
+// with the first level's pay, the first-purchase hint stands in the play button's place: it opens
+// the upgrades, which are left.
+std::string FinishLevel(const std::string& rewards = "", bool firstVisit = false) {
+  std::string lines = std::string("+20 tap ") + kStageButton + "\n+150 tap " + kNoThanks + "\n+90 tap " + kFinish + "\n" +
+                      rewards;
   if (firstVisit) lines += std::string("+60 tap ") + kPlay + "\n+80 tap " + kUpgradeExit + "\n";
   return lines + "+30 tap " + kPlay + "\n";
 }
 
 // Three levels, the first with a finger's haircut, and the fourth begun with the mouse: the last
-// frame shows the customer, the scissors and the cut.
+// frame shows the customer, the scissors and the cut. After the first the single chest is
+// declined, after the second the keys (one, then two) open three chests, after the third the
+// wheel spins.
 std::string FourLevels() {
-  return std::string("40 tap ") + kScene + "\n" + Drag("finger", 20) + FinishLevel(true) + FinishLevel() +
-         FinishLevel() + Drag("mouse", 20, false);
+  return std::string("40 tap ") + kScene + "\n" + Drag("finger", 20) +
+         FinishLevel(reward_taps::DeclineTheSingleChest(), true) + FinishLevel(reward_taps::OpenThreeChests()) +
+         FinishLevel(reward_taps::SpinTheWheel()) + Drag("mouse", 20, false);
 }
-constexpr int kFourLevelsFrames = 1122;
+constexpr int kFourLevelsFrames = 1700;
 
 class ReplayTest : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 
 #include "tools/interface_art/painter.h"
 #include "tools/interface_art/palette.h"
+#include "tools/interface_art/reward_pictures.h"
 #include "tools/interface_art/tool_pictures.h"
 
 namespace {
@@ -398,6 +399,7 @@ std::vector<ArtPicture> PaintSceneArt() {
 std::vector<ArtPicture> PaintInterfaceArt() {
   std::vector<ArtPicture> pictures = PaintSceneArt();
   for (ArtPicture& tool : PaintToolArt()) pictures.push_back(std::move(tool));
+  for (ArtPicture& reward : PaintRewardArt()) pictures.push_back(std::move(reward));
   return pictures;
 }
 

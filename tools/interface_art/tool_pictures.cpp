@@ -255,6 +255,59 @@ void RazorWithFoam(Pen& pen) {
     pen.Rimmed(art::Circle(at, r), art::Radial(at + vec2(-4, 4), r * 1.6f, kWhite, Hex(0xD5DEE8)), 1.5f);
 }
 
+// A blob of lather: soft puffs of foam heaped together, lit from the upper left, with a few faint
+// bubbles. Blobs are laid about a blob's half width apart, so they run together into one lather.
+std::shared_ptr<engine::Texture2D> FoamBlob() {
+  constexpr int kSize = 64;
+  Canvas c(kSize, kSize);
+  struct Puff {
+    vec2 at;
+    float radius;
+  };
+  const Puff puffs[] = {{{33, 30}, 16}, {{20, 36}, 11}, {{45, 37}, 11}, {{24, 20}, 10},
+                        {{42, 20}, 11}, {{33, 45}, 10}, {{14, 25}, 7},  {{51, 27}, 7}};
+  Sdf heap = art::Circle(puffs[0].at, puffs[0].radius);
+  for (const Puff& puff : puffs) heap = art::Union(heap, art::Circle(puff.at, puff.radius));
+  c.Shadow(heap, {1, -2}, 3, Color(0.30f, 0.36f, 0.44f, 0.22f));
+  for (const Puff& puff : puffs)
+    c.Fill(art::Circle(puff.at, puff.radius),
+           art::Radial(puff.at + vec2(-0.45f, 0.5f) * puff.radius, puff.radius * 1.8f, kWhite, Hex(0xE1E8F0)));
+  const vec2 bubbles[] = {{26, 31}, {39, 27}, {34, 41}};
+  for (const vec2& at : bubbles) {
+    c.Fill(art::Outline(art::Circle(at, 2.4f), 0.8f), Color(0.66f, 0.74f, 0.84f, 0.4f));
+    c.Fill(art::Circle(at + vec2(-0.8f, 0.8f), 0.7f), kWhite);
+  }
+  return c.ToTexture("Foam");
+}
+
+// A drop of dye on a round palette cup: painted in light greys so that the dye it is tinted with
+// keeps a lit top and a shaded rim.
+std::shared_ptr<engine::Texture2D> Swatch() {
+  Canvas c(kIcon, kIcon);
+  const vec2 centre(kIcon * 0.5f, kIcon * 0.5f);
+  c.Shadow(art::Circle(centre, 50), {0, -4}, 6, Color(0, 0, 0, 0.28f));
+  c.Fill(art::Circle(centre, 50), art::Radial(centre + vec2(-14, 16), 78, kWhite, Hex(0x9AA1AA)));
+  c.Fill(art::Outline(art::Circle(centre, 50), 2.5f), Color(0, 0, 0, 0.18f));
+  c.Fill(art::Circle(centre + vec2(-17, 19), 11), Color(1, 1, 1, 0.55f));
+  c.Fill(art::Circle(centre + vec2(-4, 28), 4.5f), Color(1, 1, 1, 0.45f));
+  return c.ToTexture("DyeSwatch");
+}
+
+// The mark around the chosen swatch: a white ring with a dark rim, and a tick below it.
+std::shared_ptr<engine::Texture2D> SwatchMark() {
+  Canvas c(kIcon, kIcon);
+  const vec2 centre(kIcon * 0.5f, kIcon * 0.5f);
+  c.Fill(art::Outline(art::Circle(centre, 59), 5.5f), Color(0.12f, 0.14f, 0.18f, 0.55f));
+  c.Fill(art::Outline(art::Circle(centre, 59), 3.5f), kWhite);
+  const vec2 at(kIcon * 0.5f, 14);
+  c.Fill(art::Circle(at, 12), art::Radial(at + vec2(-3, 3), 18, Hex(0x74D36A), Hex(0x3E9E45)));
+  c.Fill(art::Outline(art::Circle(at, 12), 2), kWhite);
+  c.Fill(art::Union(art::Capsule(at + vec2(-6, 0.5f), at + vec2(-1.5f, -4), 2.0f),
+                    art::Capsule(at + vec2(-1.5f, -4), at + vec2(6.5f, 5), 2.0f)),
+         kWhite);
+  return c.ToTexture("DyeMark");
+}
+
 }  // namespace
 
 std::vector<ArtPicture> PaintToolArt() {
@@ -266,6 +319,9 @@ std::vector<ArtPicture> PaintToolArt() {
       {tool_art::kFoamCan.path, Model(FoamCan, "FoamCan")},
       {tool_art::kVacuumNozzle.path, Model(VacuumNozzle, "VacuumNozzle")},
       {tool_art::kExtensionComb.path, Model(ExtensionComb, "ExtensionComb")},
+      {tool_art::kFoam, FoamBlob()},
+      {tool_art::kSwatch, Swatch()},
+      {tool_art::kSwatchMark, SwatchMark()},
       {tool_art::kPanelTray, Tray()},
       {tool_art::kSlot, Disc(art::Solid(kWhite), 56, "StageSlot")},
       {tool_art::kSlotActive,

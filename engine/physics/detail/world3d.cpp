@@ -149,6 +149,13 @@ void World3D::QueueEvent(bool enter, const Overlap& overlap) {
 
 // ---------------------------------------------------------------- rays
 
+std::vector<Collider*> World3D::CollidersOn(LayerMask mask) const {
+  std::vector<Collider*> found;
+  for (Collider* c : colliders_)
+    if (mask.Contains(c->gameObject()->layer())) found.push_back(c);
+  return found;
+}
+
 std::vector<RaycastHit> World3D::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
                                          bool nearestOnly) const {
   std::vector<RaycastHit> hits;

@@ -29,6 +29,7 @@ class World3D {
   // --- queries
   std::vector<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
                                   bool nearestOnly) const;
+  std::vector<Collider*> CollidersOn(LayerMask mask) const;
 
  private:
   struct Overlap {

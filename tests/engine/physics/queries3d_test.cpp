@@ -1,6 +1,7 @@
 // 3D ray casts against mesh, box and sphere colliders.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/graphics/mesh.h"
@@ -142,3 +143,67 @@ TEST_F(Queries3D, DisabledCollidersAndTriggersCanBeLeftOut) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- volumes and points
+
+struct PointCase {
+  const char* what;
+  glm::vec3 point;
+  glm::vec3 move;  // how far the volume came to where it is
+  float margin;
+  bool inside;
+};
+
+TEST(ColliderVolumePoints, ATurnedBoxHoldsThePointsItPassedOverAndNoOthers) {
+  // A 2 x 1 x 1 box at (1, 0, 0), turned 90 degrees about z: it spans x 0.5..1.5, y -1..1.
+  const glm::mat4 world = glm::translate(glm::mat4(1.0f), {1.0f, 0.0f, 0.0f}) *
+                          glm::mat4_cast(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+  const auto box = engine::ColliderVolume::OrientedBox(world, glm::vec3(0.0f), {2.0f, 1.0f, 1.0f});
+  const PointCase cases[] = {
+      {"inside, turned", {1.0f, 0.9f, 0.0f}, {}, 0.0f, true},
+      {"outside the turned side", {1.7f, 0.0f, 0.0f}, {}, 0.0f, false},
+      {"just inside the turned face", {1.499f, 0.0f, 0.0f}, {}, 0.0f, true},
+      {"within the margin", {1.7f, 0.0f, 0.0f}, {}, 0.25f, true},
+      {"passed over on the way", {-2.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 0.0f, true},
+      {"ahead of the move", {3.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, 0.0f, false},
+      {"beside the way", {-2.0f, 1.5f, 0.0f}, {5.0f, 0.0f, 0.0f}, 0.0f, false},
+      {"diagonal way, crossed", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 0.0f}, 0.0f, true},
+      {"diagonal way, missed corner", {-1.5f, 1.5f, 0.0f}, {2.0f, 2.0f, 0.0f}, 0.0f, false},
+      {"out of depth", {1.0f, 0.0f, 0.8f}, {5.0f, 0.0f, 0.0f}, 0.0f, false},
+  };
+  for (const PointCase& c : cases) EXPECT_EQ(box.SweptContains(c.point, c.move, c.margin), c.inside) << c.what;
+  EXPECT_TRUE(box.Contains({1.0f, -0.99f, 0.0f}));
+}
+
+TEST(ColliderVolumePoints, ASphereHoldsThePointsAlongTheWayItCame) {
+  engine::ColliderVolume sphere;
+  sphere.kind = engine::ColliderVolume::Kind::Sphere;
+  sphere.center = {4.0f, 0.0f, 0.0f};
+  sphere.radius = 0.5f;
+  const PointCase cases[] = {
+      {"at the centre", {4.0f, 0.0f, 0.0f}, {}, 0.0f, true},
+      {"on the edge", {4.5f, 0.0f, 0.0f}, {}, 0.0f, true},
+      {"outside", {4.0f, 0.6f, 0.0f}, {}, 0.0f, false},
+      {"outside but within the margin", {4.0f, 0.6f, 0.0f}, {}, 0.2f, true},
+      {"where it started", {0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.0f, true},
+      {"half way, a little aside", {2.0f, 0.4f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.0f, true},
+      {"behind where it started", {-0.6f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.0f, false},
+      {"beyond where it stopped", {4.6f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, 0.0f, false},
+  };
+  for (const PointCase& c : cases) EXPECT_EQ(sphere.SweptContains(c.point, c.move, c.margin), c.inside) << c.what;
+}
+
+TEST_F(Queries3D, CollidersOnLayersAreTheEnabledOnesInTheirOrder) {
+  auto* a = SphereAt("A", glm::vec3(0.0f), 1.0f, 3);
+  SphereAt("Other layer", glm::vec3(0.0f), 1.0f, 4);
+  auto* b = SphereAt("B", glm::vec3(0.0f), 1.0f, 3);
+  auto* off = SphereAt("Off", glm::vec3(0.0f), 1.0f, 3);
+  off->SetActive(false);
+  const auto found = Physics::CollidersOn(LayerMask::Of({3}));
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0]->gameObject(), a);
+  EXPECT_EQ(found[1]->gameObject(), b);
+  b->GetComponent<SphereCollider>()->enabled(false);
+  EXPECT_EQ(Physics::CollidersOn(LayerMask::Of({3})).size(), 1u);
+  EXPECT_TRUE(Physics::CollidersOn(LayerMask::Nothing()).empty());
+}

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/json/json.h"
 #include "engine/resources/resources.h"
 #include "game/config/content_check.h"
@@ -180,6 +181,33 @@ const BrokenCase kBrokenCases[] = {
     {"FoamWithoutBeard",
      [](const fs::path& r) { EditJson(r / "Levels/Level_09.json", [](Json& j) { j["Bread"] = ""; }); },
      "Foam and Shaving stages need a beard"},
+    {"BeardOnALevelWithoutItsStages",
+     [](const fs::path& r) { EditJson(r / "Levels/Level_05.json", [](Json& j) { j["Bread"] = "Beards/Full_Grey"; }); },
+     "Level_05.json: a level with a beard needs both a Foam and a Shaving stage"},
+    {"BeardCoveringNoCell",
+     [](const fs::path& r) {
+       // A beard of a few opaque pixels in the picture's top corner, above every cell.
+       auto picture = engine::Texture2D::LoadPNG((r / "Beards/Full_Grey.png").string());
+       ASSERT_TRUE(picture);
+       auto& beard = *picture.value();
+       for (int y = 0; y < beard.height(); ++y)
+         for (int x = 0; x < beard.width(); ++x) beard.SetPixel(x, y, engine::Color32(0, 0, 0, 0));
+       constexpr int kPatch = 8;
+       for (int y = beard.height() - kPatch; y < beard.height(); ++y)
+         for (int x = 0; x < kPatch; ++x) beard.SetPixel(x, y, engine::Color32(90, 90, 90, 255));
+       ASSERT_TRUE(beard.SavePNG((r / "Beards/Full_Grey.png").string()));
+     },
+     "Level_08.json: Bread \"Beards/Full_Grey\" covers no cell of the beard grid"},
+    {"BeardWithoutAnOpaquePixel",
+     [](const fs::path& r) {
+       auto picture = engine::Texture2D::LoadPNG((r / "Beards/Goatee_Black.png").string());
+       ASSERT_TRUE(picture);
+       auto& beard = *picture.value();
+       for (int y = 0; y < beard.height(); ++y)
+         for (int x = 0; x < beard.width(); ++x) beard.SetPixel(x, y, engine::Color32(0, 0, 0, 0));
+       ASSERT_TRUE(beard.SavePNG((r / "Beards/Goatee_Black.png").string()));
+     },
+     "Level_12.json: Bread \"Beards/Goatee_Black\": no pixel has alpha above"},
     // --- faults that used to pass and broke the game later
     {"UnknownShader",
      [](const fs::path& r) { EditJson(r / "Materials/Hair/Bob.json", [](Json& j) { j["shader"] = "Hiar"; }); },

@@ -70,6 +70,21 @@ const RuleCase kRuleCases[] = {
        j["workTypeSequence"] = {"Haircut", "HairColor", "Vacuum"};
      },
      "a bonus level's stages must be its one work stage followed by Vacuum"},
+    {"ShavingBeforeFoam", "Levels/Level_11.json",
+     [](Json& j) {
+       j["WorkTypeSequence"] = {"Shaving", "Foam", "Haircut"};
+     },
+     "a Shaving stage needs a Foam stage before it"},
+    {"BonusShaving", "Bonus/HaircutBonus.json",
+     [](Json& j) {
+       j["workTypeSequence"] = {"Shaving", "Vacuum"};
+     },
+     "a bonus level cannot have a Foam or Shaving stage"},
+    {"BonusFoam", "Bonus/HaircutBonus.json",
+     [](Json& j) {
+       j["workTypeSequence"] = {"Foam", "Vacuum"};
+     },
+     "a bonus level cannot have a Foam or Shaving stage"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, LevelContentRuleTest, ::testing::ValuesIn(kRuleCases),
@@ -79,6 +94,11 @@ TEST(LevelContentRulesTest, ARegularColourLevelAndAWorkStageThenVacuumPassAndAnE
   EXPECT_TRUE(level_content_rules::CheckRegularLevel("f", {WorkType::Haircut, WorkType::HairColor}).empty());
   EXPECT_TRUE(level_content_rules::CheckBonusLevel("f", {WorkType::HairExtension, WorkType::Vacuum}).empty());
   EXPECT_EQ(level_content_rules::CheckBonusLevel("f", {}).size(), 1u);
+  // Foam, then anything, then the razor; but the razor before the foam is not enough.
+  EXPECT_TRUE(
+      level_content_rules::CheckRegularLevel("f", {WorkType::Foam, WorkType::Haircut, WorkType::Shaving}).empty());
+  EXPECT_EQ(level_content_rules::CheckRegularLevel("f", {WorkType::Shaving, WorkType::Haircut, WorkType::Foam}).size(),
+            1u);
 }
 
 }  // namespace

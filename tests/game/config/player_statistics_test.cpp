@@ -58,7 +58,7 @@ TEST_F(PlayerStatisticsTest, KeysStayBetweenZeroAndThreeAndEveryChangeIsAnnounce
   EXPECT_EQ(announced, (std::vector<int>{1, 2, 3, 2, 1, 0}));
 }
 
-TEST_F(PlayerStatisticsTest, UnlockedNamesFollowTheDotAndSubstringRules) {
+TEST_F(PlayerStatisticsTest, UnlockedNamesFollowTheDotAndWholeEntryRules) {
   EXPECT_TRUE(PlayerStatistics::GetUnlocked().empty());  // no list yet
   EXPECT_FALSE(PlayerStatistics::CheckUnlocked("Cap"));
 
@@ -71,9 +71,16 @@ TEST_F(PlayerStatisticsTest, UnlockedNamesFollowTheDotAndSubstringRules) {
   PlayerStatistics::DeactivateNotificationDot("Cap");  // RedCap keeps its dot
   EXPECT_EQ(PlayerStatistics::GetUnlocked(), (std::vector<std::string>{"Cap", "RedCap$", "Hat1", ""}));
 
-  EXPECT_TRUE(PlayerStatistics::CheckUnlocked("Hat"));  // a substring of "Hat1"
+  // Whole entries only: an item is not owned because another's name contains its name.
+  EXPECT_FALSE(PlayerStatistics::CheckUnlocked("Hat"));   // part of "Hat1"
+  EXPECT_FALSE(PlayerStatistics::CheckUnlocked("Red"));   // part of "RedCap$"
+  EXPECT_FALSE(PlayerStatistics::CheckUnlocked("Cap "));  // a name with the separator
+  EXPECT_FALSE(PlayerStatistics::CheckUnlocked(""));
+  EXPECT_TRUE(PlayerStatistics::CheckUnlocked("Hat1"));
+  EXPECT_TRUE(PlayerStatistics::CheckUnlocked("RedCap"));  // its dot still on
+  EXPECT_TRUE(PlayerStatistics::CheckUnlocked("Cap"));
   EXPECT_FALSE(PlayerStatistics::CheckUnlocked("Bow"));
-  EXPECT_TRUE(world_.log().Contains("Contains Hat"));
+  EXPECT_TRUE(world_.log().Contains("Contains Cap"));
   EXPECT_TRUE(world_.log().Contains("Doesnt Contain Bow"));
 }
 

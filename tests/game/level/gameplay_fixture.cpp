@@ -11,6 +11,10 @@
 #include "game/framework/ui_controller.h"
 #include "game/game_setup.h"
 #include "game/level/level_result.h"
+#include "game/rewards/chest.h"
+#include "game/rewards/chest_manager.h"
+#include "game/rewards/rect_ray_target.h"
+#include "game/rewards/wheel_controller.h"
 #include "game/meta/window_main.h"
 #include "game/scenes/game_scenes.h"
 
@@ -104,7 +108,43 @@ void GameplayTest::CloseResult() {
   const engine::Ref<engine::Button> noThanks = LevelResultData::isBonusLvl ? result()._noThxBonus : result()._noThx;
   ASSERT_TRUE(Press(noThanks)) << "no money choice";
   ASSERT_TRUE(Press(result().finishButton)) << "no way out of the result";
-  ASSERT_TRUE(StepUntil([this] { return !Shown(result()); }, 10.0f)) << "the result window stays";
+  ASSERT_TRUE(StepUntil(
+      [this] {
+        PassRewards();
+        return !Shown(result());
+      },
+      30.0f))
+      << "the result window stays";
+}
+
+// One step through whichever reward screen is up, as a player who takes what is free and declines
+// what costs a video: the wheel's free spin, then its close; no thanks to the single chest; every
+// chest the keys open, then continue.
+void GameplayTest::PassRewards() {
+  ResultUI& window = result();
+  if (window._wheelScreenHolder && window._wheelScreenHolder->activeInHierarchy()) {
+    auto* wheel = window._wheelScreenHolder->GetComponent<WheelController>();
+    if (wheel->spinning()) return;
+    if (Shown(wheel->_closeScreen)) Press(wheel->_closeScreen);
+    if (Shown(wheel->_spin))
+      Press(wheel->_spin);
+    else if (Shown(wheel->_close))
+      Press(wheel->_close);
+    return;
+  }
+  if (window._OneChestRoot && window._OneChestRoot->activeInHierarchy()) {
+    Press(window._OneChestButtonContinue);
+    return;
+  }
+  if (window._chestRoot && window._chestRoot->activeInHierarchy()) {
+    auto* room = window._chestRoot->GetComponent<ChestManager>();
+    for (Chest* chest : engine::FindObjectsOfType<Chest>())
+      if (PlayerStatistics::Keys() > 0 && !chest->opened && chest->GetComponent<RectRayTarget>()) room->Touch(*chest);
+    if (Shown(window._ChestContinue))
+      Press(window._ChestContinue);
+    else if (Shown(window._Next))
+      Press(window._Next);
+  }
 }
 
 int GameplayTest::LogCount(std::string_view fragment) {

@@ -52,8 +52,10 @@ class GameplayTest : public ::testing::Test {
   void LeaveBarbershop();
   // Presses the photo button and runs until the result window shows (the photo stays a while).
   void TakePhotoToTheResult();
-  // Takes the level's money (no thanks) and leaves the result window with its finish button.
+  // Takes the level's money (no thanks), leaves the result window with its finish button and
+  // passes the reward screens that are due (PassRewards) until the window closes.
   void CloseResult();
+  void PassRewards();
   // How many log lines contain `fragment`.
   int LogCount(std::string_view fragment);
   // Runs frames until `done` holds, at most `seconds` of game time; false when it never held.

@@ -36,6 +36,11 @@ TEST_F(ToolTemplatesTest, EveryToolIsOutOfSightUntilTouchedAndThenHoversInFrontO
        {"Tool_Haircut", "Tool_HairColor", "Tool_Shaving", "Tool_Foam", "Tool_Vacuum", "Tool_HairExtension"}) {
     SCOPED_TRACE(name);
     ToolController* tool = MakeTool(name);
+    ASSERT_NE(tool, nullptr);
+    if (!tool->gameObject()->activeSelf()) {  // the razor is made switched off; its stage switches it on
+      tool->gameObject()->SetActive(true);
+      world.Step();
+    }
     auto* handler = tool->GetComponent<ModelRotateHandler>();
     ASSERT_NE(handler, nullptr);
     EXPECT_LT(handler->model->position().z, camera->nearClipPlane()) << "behind the camera before any touch";

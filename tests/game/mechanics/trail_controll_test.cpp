@@ -78,7 +78,7 @@ TEST_F(TrailControllTest, WithoutTheHelperAPainterPaintsItsLastColourAndAnyOther
     SCOPED_TRACE(c.what);
     TrailEmitter().Clear();
     TrailControll* trail = Trail(c.painter, false, Color32(1, 2, 3, 255));  // a colour before set-up
-    if (c.painter) trail->SetColor(kDye);                                   // the colour picker
+    trail->SetColor(kDye);  // the colour picker: only a painter takes it
     PutAt(*trail, OnTheHair());
     trail->Spawn({}, 0.1f);
     ASSERT_EQ(TrailEmitter().particleCount(), 1);

@@ -75,30 +75,19 @@ TEST_F(MainWindowTest, AFirstVisitWithEnoughMoneyShowsTheHintInPlaceOfPlayUntilI
   EXPECT_FALSE(Shown("MetaTutorial")) << "at most once";
 }
 
-TEST_F(MainWindowTest, TheWheelsButtonWaitsForTheWheelToHaveBeenShownAndToExist) {
-  struct Case {
-    int wheelShown;
-    bool wheelTemplate;
-    bool button;
-  };
-  for (const Case& c : {Case{0, false, false}, Case{1, false, false}, Case{0, true, false}, Case{1, true, true}}) {
-    SCOPED_TRACE(c.wheelShown * 10 + c.wheelTemplate);
-    engine::Prefs::SetInt(WindowMain::wheelIsActiveKey, c.wheelShown);
-    if (c.wheelTemplate)
-      engine::Templates::Register(WhindowWheel::kWheelTemplate, [](engine::Transform* parent) {
-        return engine::GameObject::CreateUI("Wheel", parent);
-      });
+TEST_F(MainWindowTest, TheWheelsButtonWaitsForTheWheelToHaveBeenShownAfterALevel) {
+  for (const int wheelShown : {0, 1}) {
+    SCOPED_TRACE(wheelShown);
+    engine::Prefs::SetInt(WindowMain::wheelIsActiveKey, wheelShown);
     OpenBarbershop();
-    EXPECT_EQ(Shown("WheelButton"), c.button);
-    if (c.button) {
+    EXPECT_EQ(Shown("WheelButton"), wheelShown == 1);
+    if (wheelShown == 1) {
       ASSERT_TRUE(Press("WheelButton"));
       EXPECT_TRUE(Shown("WheelHolder"));
-      EXPECT_TRUE(Shown("Wheel")) << "the wheel in its window";
+      EXPECT_TRUE(Shown(WhindowWheel::kWheelTemplate)) << "the wheel in its window";
       ASSERT_TRUE(Press("WheelExit"));
       EXPECT_TRUE(Shown("MainHolder"));
     }
-    engine::Templates::Clear();
-    game::RegisterGame();
   }
 }
 

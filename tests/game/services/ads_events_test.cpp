@@ -1,11 +1,13 @@
 // The advertising stand-in the screens call: the provider's outcomes as the game's ad events
-// (a failed display ends a show too), and the level timer's seconds below a minute.
+// (a failed display ends a show too), the rewarded placements' opening, and the level timer's
+// seconds below a minute.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/services/local_ads_provider.h"
 #include "engine/services/services.h"
 #include "game/services/ads_events.h"
+#include "tests/game/rewards/reward_test_support.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -54,6 +56,41 @@ TEST(AdsEventsTest, TheLevelTimeIsTheSecondsBelowAMinute) {
     EXPECT_EQ(AdsEvents::time, c.expected) << c.frames << " frames";
     EXPECT_EQ(ads->timer, 0.0f);
   }
+}
+
+// The opening the reward screens share: test, show, report; and a video asked for when none is ready.
+class RewardedOpeningTest : public ::testing::Test {
+ protected:
+  RewardedOpeningTest() {
+    engine::Services::SetAds(ads_);
+    engine::GameObject::Create("AdsEvents")->AddComponent<AdsEvents>();
+    AdsEvents::GetReward.Add(engine::EventKey{this, "reward"}, [this] { heard_ += "reward "; });
+    AdsEvents::RewardDismissed.Add(engine::EventKey{this, "closed"}, [this] { heard_ += "closed "; });
+    world_.Step();
+  }
+  testing_support::TestWorld world_;
+  std::shared_ptr<reward_test::FakeAds> ads_ = std::make_shared<reward_test::FakeAds>();
+  std::string heard_;
+};
+
+TEST_F(RewardedOpeningTest, NoVideoReadyMeansNoShowNoReportAndAVideoAskedFor) {
+  ads_->ready = false;
+  EXPECT_FALSE(AdsEvents::TryShowRewarded("WheelOfFortune"));
+  EXPECT_TRUE(ads_->shown.empty());
+  EXPECT_EQ(ads_->loads, 1);
+  EXPECT_FALSE(world_.log().Contains("video_ads_available"));
+}
+
+TEST_F(RewardedOpeningTest, AReadyVideoIsShownAndReportedAndItsOutcomeHeardOnce) {
+  ASSERT_TRUE(AdsEvents::TryShowRewarded("get_loot_from_chest"));
+  EXPECT_EQ(ads_->shown, std::vector<std::string>{"get_loot_from_chest"});
+  EXPECT_TRUE(
+      world_.log().Contains("ReportEvents video_ads_available ad_type=rewarded placement=get_loot_from_chest "
+                            "result=success connection=true"));
+  EXPECT_TRUE(world_.log().Contains(
+      "ReportEvents video_ads_started ad_type=rewarded placement=get_loot_from_chest result=start connection=true"));
+  ads_->Watch();
+  EXPECT_EQ(heard_, "reward closed ");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/services/ads.h"
 #include "engine/services/services.h"
 #include "engine/store/store.h"
@@ -97,12 +98,16 @@ TEST_F(GameplayWindowTest, ShavingWaitsForItsEndAndFoamMovesOnByItself) {
   world.Step(2 * kFramesPerSecond);
   EXPECT_FALSE(Shown(window()._nextButton)) << "foam has no button";
 
+  // One blob of foam on the face, and the foam stage's end.
+  engine::ParticleSystem* foam = ShavingFoam::_particleSystem.get();
+  ASSERT_NE(foam, nullptr) << "the can made the foam when it came out";
+  foam->Emit(engine::ParticleSystem::EmitParams{});
   ShavingFoam::FinishedShavingFoam();
   EXPECT_EQ(stage(), WorkType::Shaving) << "the foam stage ended by itself";
   world.Step(2 * kFramesPerSecond);
-  EXPECT_FALSE(Shown(window()._nextButton)) << "no next while shaving";
+  EXPECT_FALSE(Shown(window()._nextButton)) << "no next while foam is left";
 
-  ShavingTool::FinishedShaving();
+  foam->Clear();  // the razor took the last of it
   ASSERT_TRUE(StepUntil([this] { return Shown(window()._nextButton); })) << "next once the shaving is done";
   ASSERT_TRUE(Press(window()._nextButton));
   EXPECT_EQ(stage(), WorkType::HairColor);

@@ -270,7 +270,7 @@ TEST_F(ResultWindowTest, AWindowClosedWhileItHurriesPutsTheTimeScaleBack) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST_F(ResultWindowTest, TheRewardsComeByTheLevelNumberAndTheKeysAndAreHandedOnAsNotDueForNow) {
+TEST_F(ResultWindowTest, TheRewardsComeByTheLevelNumberAndTheKeysAndAWindowWithoutTheirScreensGoesOn) {
   for (int level : {2, 5, 8, 11}) EXPECT_TRUE(ResultUI::WheelIsDue(level)) << level;
   for (int level : {0, 1, 3, 4, 6}) EXPECT_FALSE(ResultUI::WheelIsDue(level)) << level;
   for (int level : {0, 3, 6}) EXPECT_TRUE(ResultUI::OneChestIsDue(level)) << level;
@@ -284,7 +284,7 @@ TEST_F(ResultWindowTest, TheRewardsComeByTheLevelNumberAndTheKeysAndAreHandedOnA
   ASSERT_TRUE(Press(NoThanks()));
   ASSERT_TRUE(Press(window->finishButton));
   for (int frame = 0; frame < 600 && closed == 0; ++frame) world.Step();
-  EXPECT_EQ(closed, 1) << "until the reward screens exist the window goes on as if none were due";
+  EXPECT_EQ(closed, 1) << "built without the reward screens, the window goes on as if none were due";
 }
 
 TEST_F(ResultWindowTest, TheChestRoomRefillsKeysTwiceAtMost) {
