@@ -4,8 +4,7 @@
 // reads the player's summary line.
 //
 //   autoplay_bench [levels [assets folder]]
-// The default is the first 8 levels of the shipped content: the ninth has a shaving stage, which
-// cannot end yet (the razor is still to be built), so the player stops there, stuck.
+// The default is the first 20 levels of the shipped content.
 #include <sched.h>
 #include <unistd.h>
 
@@ -18,7 +17,7 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-  const int levels = argc > 1 ? std::atoi(argv[1]) : 8;
+  const int levels = argc > 1 ? std::atoi(argv[1]) : 20;
   const std::string assets = argc > 2 ? std::string(" --assets ") + argv[2] : "";
   const fs::path self = fs::canonical("/proc/self/exe");
   const fs::path program = self.parent_path().parent_path() / "app" / "barber";

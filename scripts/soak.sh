@@ -18,31 +18,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# Shaving stages cannot end yet (the razor has no foam to clear); see tests/app/autoplay_test.cpp.
-assets="$work/assets"
-cp -r assets "$assets"
-python3 - "$assets" << 'PY'
-import json, sys
-root = sys.argv[1]
-path = root + "/LevelLists/Main.json"
-data = json.load(open(path))
-def shaving(entry):
-    return entry is not None and "Shaving" in json.load(open(root + "/" + entry + ".json"))["WorkTypeSequence"]
-# The bonus levels stay every fifth (the haircut bonus, the hair extension bonus every tenth).
-kept = []
-for entry in data["configs"]:
-    if entry is None or shaving(entry):
-        continue
-    kept.append(entry)
-    if len(kept) % 5 == 4:
-        kept.append(None)
-data["configs"] = kept
-json.dump(data, open(path, "w"), indent=2)
-PY
-
 echo "== $levels levels under the sanitizers"
 out="$work/soak.out"
-"$program" --headless --autoplay --levels "$levels" --assets "$assets" --data-dir "$work/soak" > "$out" 2>&1 &
+"$program" --headless --autoplay --levels "$levels" --data-dir "$work/soak" > "$out" 2>&1 &
 pid=$!
 next=20
 while kill -0 "$pid" 2> /dev/null; do
@@ -74,7 +52,7 @@ saved() {  # field of the saved record, 0 before the first save
 level=0
 money=0
 for round in $(seq 1 "$kills"); do
-  "$program" --headless --autoplay --seed "$round" --assets "$assets" --data-dir "$data" > "$work/round.out" 2>&1 &
+  "$program" --headless --autoplay --seed "$round" --data-dir "$data" > "$work/round.out" 2>&1 &
   pid=$!
   sleep "$(python3 -c 'import random; print(round(random.uniform(2, 12), 2))')"
   kill -9 "$pid" 2> /dev/null || true

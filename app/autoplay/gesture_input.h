@@ -14,6 +14,7 @@ namespace app::autoplay {
 struct Gesture {
   std::vector<glm::vec2> points;  // one point: a tap
   int holdFrames = 1;             // frames the finger stays down on a tap before it lifts
+  float stepShare = 0.0f;         // window heights a stroke travels a frame; 0: kStepShare
 };
 
 class GestureInput {

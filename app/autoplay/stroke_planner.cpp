@@ -9,8 +9,11 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/graphics/camera.h"
+#include "engine/particles/particle_system.h"
+#include "game/mechanics/shaving_foam.h"
 #include "game/mechanics/tool_controller.h"
 #include "game/mechanics/trail_controll.h"
+#include "game/scenes/foam_templates.h"
 
 namespace app::autoplay {
 namespace {
@@ -25,6 +28,12 @@ constexpr int kLeftoverCells = 2;
 constexpr float kDefaultBrush = 0.5f;
 // Names of the things the foam, razor and vacuum stages work on.
 const char* const kSweepTargets[] = {"Scrap", "Foam", "Beard", "Stubble"};
+// Rows of things a sweep goes along, in window heights.
+constexpr float kRowShare = 0.03f;
+// How fast a sweep goes, in window heights a frame, and the frames it rests on each thing once
+// a sweep changed nothing.
+constexpr float kSweepStepShare = 0.01f;
+constexpr int kRestFrames = 4;
 // How far the tool rubs over a lone thing, in window heights.
 constexpr float kRubShare = 0.02f;
 // Cells per side of the blocks whose reach is tested at their middle.
@@ -72,7 +81,6 @@ void StrokePlanner::Begin(WorkType stage, uint64_t customer) {
     outcomes_.push_back({stage, 0.0f, 0.0f});
   stale_ = sweeps_ = 0;
   reachable_.clear();
-  swept_.clear();
 }
 
 std::optional<Gesture> StrokePlanner::Next(WorkType stage, uint64_t customer) {
@@ -154,21 +162,41 @@ std::optional<Gesture> StrokePlanner::NextOnHair() {
   return g;
 }
 
+// Where the things this stage works on are, in world space: the foam can's targets on the face,
+// the foam the razor wipes; on other stages, objects named like what a tool works on.
+std::vector<glm::vec3> SweepTargets(WorkType stage) {
+  std::vector<glm::vec3> out;
+  if (stage == WorkType::Foam) {
+    // The cells over the face leave foam targets where the beard is; the can takes them.
+    for (engine::GameObject* object : engine::World::Current().AllObjects(false))
+      if (object->name().rfind(foam_templates::kFoamTargetName, 0) == 0) out.push_back(object->transform()->position());
+    return out;
+  }
+  if (stage == WorkType::Shaving) {
+    if (engine::ParticleSystem* foam = ShavingFoam::_particleSystem.get()) {
+      const bool local = foam->main.simulationSpace == engine::ParticleSimulationSpace::Local;
+      for (const engine::Particle& p : foam->particles())
+        out.push_back(local ? foam->transform()->TransformPoint(p.position) : p.position);
+    }
+    return out;
+  }
+  for (engine::GameObject* object : engine::World::Current().AllObjects(false)) {
+    bool wanted = false;
+    for (const char* name : kSweepTargets) wanted = wanted || object->name().find(name) != std::string::npos;
+    if (wanted) out.push_back(object->transform()->position());
+  }
+  return out;
+}
+
 std::optional<Gesture> StrokePlanner::NextSweep() {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return std::nullopt;
   const ToolReach tool = ReadTool();
   std::vector<glm::vec2> points;
-  for (engine::GameObject* object : engine::World::Current().AllObjects(false)) {
-    bool wanted = false;
-    for (const char* name : kSweepTargets) wanted = wanted || object->name().find(name) != std::string::npos;
-    if (!wanted) continue;
-    const glm::vec3 s = camera->WorldToScreenPoint(object->transform()->position());
+  for (const glm::vec3& world : SweepTargets(stage_)) {
+    const glm::vec3 s = camera->WorldToScreenPoint(world);
     const glm::vec2 finger = glm::vec2(s.x, s.y) - tool.offset;
-    if (!OnScreen(finger) || OverInterface(finger)) continue;
-    const bool seen =
-        std::any_of(swept_.begin(), swept_.end(), [&](glm::vec2 p) { return glm::length(p - finger) < 1.0f; });
-    if (!seen) points.push_back(finger);
+    if (OnScreen(finger) && !OverInterface(finger)) points.push_back(finger);
   }
   if (points.empty()) {
     // Nothing known to work on: pass the tool over the customer's face a couple of times, as a
@@ -180,16 +208,29 @@ std::optional<Gesture> StrokePlanner::NextSweep() {
       g.points.push_back({w * (0.3f + 0.4f * static_cast<float>(i % 2)), h * (0.62f - 0.04f * static_cast<float>(i))});
     return g;
   }
-  std::sort(points.begin(), points.end(),
-            [](glm::vec2 a, glm::vec2 b) { return a.y > b.y || (a.y == b.y && a.x < b.x); });
-  swept_.insert(swept_.end(), points.begin(), points.end());
+  // What is worked goes away: a sweep that leaves as many things as before changed nothing.
+  const int left = static_cast<int>(points.size());
+  stale_ = lastWorkable_ >= 0 && left >= lastWorkable_ ? stale_ + 1 : 0;
+  if (firstWorkable_ < 0) firstWorkable_ = left;
+  lastWorkable_ = left;
+  if (stale_ >= kStaleStrokes) return std::nullopt;
+  // Row by row from the top, alternating direction, as a hand goes over a face.
+  const float row = kRowShare * static_cast<float>(engine::Screen::height());
+  std::sort(points.begin(), points.end(), [row](glm::vec2 a, glm::vec2 b) {
+    const int ra = static_cast<int>(-a.y / row), rb = static_cast<int>(-b.y / row);
+    if (ra != rb) return ra < rb;
+    return (ra % 2 == 0) ? a.x < b.x : a.x > b.x;
+  });
   Gesture g;
+  // Slowly: the can's nozzle and the razor's blade take what they touch in the physics steps,
+  // which a quick finger passes between. After a sweep that changed nothing, rest on each thing.
+  g.stepShare = kSweepStepShare;
+  const int rests = stale_ > 0 ? kRestFrames : 1;
+  for (const glm::vec2 p : points)
+    for (int i = 0; i < rests; ++i) g.points.push_back(p);
   if (points.size() == 1) {
-    const glm::vec2 only = points.front();
     // A short rub over a lone thing.
-    g.points = {only, only + glm::vec2(kRubShare * static_cast<float>(engine::Screen::height()), 0.0f)};
-  } else {
-    g.points = std::move(points);
+    g.points.push_back(points.front() + glm::vec2(kRubShare * static_cast<float>(engine::Screen::height()), 0.0f));
   }
   return g;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Plans the strokes of one stage from what the player sees: the hair stages (cut, dye, lay hair)
 // from the hair, the ordered look and the cut so far; the other stages (foam, razor, vacuum)
-// sweep over the things they work on, found by their objects' names.
+// sweep over the things they work on: the foam can's targets, the foam, things named like scraps.
 //
 // A stage is over for this hand when nothing it would work is left, when a careless hand has
 // done most of it, or when three strokes in a row changed nothing (the tool cannot reach what is
@@ -46,8 +46,7 @@ class StrokePlanner {
   uint64_t customer_ = 0;
   bool begun_ = false, done_ = false;
   int firstWorkable_ = -1, lastWorkable_ = -1, stale_ = 0, sweeps_ = 0;
-  std::vector<bool> reachable_;   // cells a finger reaches, measured once per stage
-  std::vector<glm::vec2> swept_;  // things already swept over (window pixels)
+  std::vector<bool> reachable_;  // cells a finger reaches, measured once per stage
   std::vector<StageOutcome> outcomes_;
   int firstTarget_ = -1;
 };
