@@ -25,6 +25,8 @@
 namespace {
 
 constexpr const char* kLogFileName = "barber.log";  // the runtime's log in the data folder
+// Where a stuck automatic player leaves the screen it was stuck on, when no --screenshot is given.
+constexpr const char* kStuckScreenshotName = "autoplay-stuck.png";
 
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnInterrupt(int) { g_interrupted = 1; }
@@ -124,7 +126,9 @@ int main(int argc, char** argv) {
 
   engine::RuntimeOptions ro;
   ro.headless = o.headless;
-  ro.fixedFrameTime = o.frames.has_value();
+  // Counted frames, and headless autoplay, step a fixed 1/60 s without waiting: as fast as the
+  // machine allows, the same game on every machine.
+  ro.fixedFrameTime = o.frames.has_value() || (o.autoplay && o.headless);
   ro.width = o.width;
   ro.height = o.height;
   ro.dataFolder = o.dataFolder;
@@ -139,7 +143,10 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
-  if (o.autoplay) app::StartAutoplay(rt.world());
+  std::shared_ptr<app::autoplay::Player> player;
+  if (o.autoplay) player = app::StartAutoplay(rt.world(), {o.skill, o.levels, o.seed});
+  const bool screenSkipped = player && o.headless && o.screenshot.empty();
+  if (screenSkipped) app::SkipScreenDrawing(rt.world());
   if (auto failure = session.Begin(rt)) {
     std::fprintf(stderr, "barber: %s\n", failure->message.c_str());
     return failure->exitCode;
@@ -154,10 +161,19 @@ int main(int argc, char** argv) {
     if (script) script->BeforeFrame(frame);
     if (!session.RunFrame(rt)) break;
     if (rt.quitRequested() || g_interrupted) break;
+    if (player && player->finished()) break;
   }
-  int status = 0;
-  if (!o.screenshot.empty()) {
-    if (auto s = rt.SaveScreenshot(o.screenshot); !s) {
+  int status = player ? player->exitStatus() : 0;
+  std::string screenshot = o.screenshot;
+  if (status != 0 && screenshot.empty())
+    screenshot = (std::filesystem::path(o.dataFolder) / kStuckScreenshotName).string();
+  if (!screenshot.empty() && screenSkipped) {
+    app::ShowScreenAgain(rt.world());
+    session.RunFrame(rt);
+  }
+  if (!screenshot.empty()) {
+    if (status != 0) std::printf("autoplay: the screen it was stuck on: %s\n", screenshot.c_str());
+    if (auto s = rt.SaveScreenshot(screenshot); !s) {
       std::fprintf(stderr, "barber: %s\n", s.error().c_str());
       status = 1;
     }

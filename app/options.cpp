@@ -15,6 +15,7 @@ bool ParseNumber(const std::string& text, long& out) {
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions r;
   Options& o = r.options;
+  std::string autoplayOnly;  // an option that means something only to the automatic player
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* name) -> const std::string* {
@@ -59,6 +60,30 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.sizeGiven = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--skill") {
+      const std::string* v = value("--skill");
+      if (!v) return r;
+      auto skill = autoplay::SkillNamed(*v);
+      if (!skill) {
+        r.error = "--skill is perfect or careless, not \"" + *v + "\"";
+        return r;
+      }
+      o.skill = *skill;
+      autoplayOnly = "--skill";
+    } else if (a == "--levels" || a == "--seed") {
+      const std::string* v = value(a.c_str());
+      long n = 0;
+      if (!v) return r;
+      if (!ParseNumber(*v, n) || n < (a == "--levels" ? 1 : 0)) {
+        r.error = a + (a == "--levels" ? " needs a number of levels of at least 1" : " needs a whole number") +
+                  ", not \"" + *v + "\"";
+        return r;
+      }
+      if (a == "--levels")
+        o.levels = n;
+      else
+        o.seed = static_cast<uint64_t>(n);
+      autoplayOnly = a;
     } else if (a == "--input-script") {
       const std::string* v = value("--input-script");
       if (!v) return r;
@@ -80,6 +105,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (!autoplayOnly.empty() && !o.autoplay) r.error = autoplayOnly + " sets up the automatic player; add --autoplay";
   if (o.autoplay && !o.inputScript.empty())
     r.error = "--autoplay and --input-script both drive the pointer; choose one";
   if (!o.replay.empty()) {
@@ -102,7 +128,12 @@ usage: barber [options]
   --screenshot FILE     write the last frame as a PNG
   --data-dir DIR        where saves, the log and analytics go (default: ~/.local/share/barber)
   --assets DIR          the assets folder (default: the source tree's assets/)
-  --autoplay            a scripted player drags the tools and taps through the level
+  --autoplay            an automatic player plays the game by itself, from what is on the screen,
+                        through pointer input only; one line per level and a summary on stdout;
+                        it stops with status 1 when the game makes no progress for a minute
+    --skill perfect|careless   how well it plays (default perfect)
+    --levels N          stop after N levels (default: play on; with --frames, whichever comes first)
+    --seed S            its own dice: which offers it takes, what it buys (default 1)
   --input-script FILE   play the timed pointer actions of FILE through the real input path
                         (lines: <frame|+N> <down|move|up|tap> <x> <y> [mouse|finger], x and y
                         as fractions of the window from its top left)

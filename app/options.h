@@ -1,8 +1,11 @@
 #pragma once
 // The program's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/autoplay/skill.h"
 
 namespace app {
 
@@ -14,9 +17,12 @@ struct Options {
   std::string dataFolder;
   std::string assetsFolder;
   bool autoplay = false;
-  std::string inputScript;  // a file of timed pointer actions (input_script.h)
-  std::string record;       // where this session's recording goes (default: the data folder's)
-  std::string replay;       // a session recording to play back instead of playing
+  autoplay::Skill skill = autoplay::Skill::Perfect;  // --skill: how well the automatic player plays
+  std::optional<long> levels;                        // --levels: levels it plays before it stops
+  uint64_t seed = 1;                                 // --seed: its own dice (the game's are its own)
+  std::string inputScript;                           // a file of timed pointer actions (input_script.h)
+  std::string record;                                // where this session's recording goes (default: the data folder's)
+  std::string replay;                                // a session recording to play back instead of playing
   bool demo = false;
   bool checkContent = false;
   bool help = false;

@@ -83,7 +83,7 @@ bool Start(WebProgram& p) {
     return false;
   }
   p.runtime = std::move(runtime.value());
-  if (p.options.autoplay) app::StartAutoplay(p.runtime->world());
+  if (p.options.autoplay) app::StartAutoplay(p.runtime->world(), {p.options.skill, p.options.levels, p.options.seed});
   if (p.options.demo) {
     engine::SceneManager::LoadScene(app::kDemoSceneName);
   } else {

@@ -25,6 +25,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-quicksand fonts-dejavu-core
   xvfb xauth
+  sqlite3
 )
 if [ "$mode" = fuzz ]; then
   # libFuzzer's runtime comes with clang's compiler-rt.

@@ -42,7 +42,7 @@ echo "test-web: unit tests under node (not: label test_app, $not_under_node)"
 # The desktop program's last frame of the same autoplay run, for the page's to be compared with.
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target barber
-frames=900
+frames=200
 native_dir="$(mktemp -d)"
 trap 'rm -rf "$native_dir"' EXIT
 ./build/release/app/barber --headless --autoplay --frames "$frames" --width 540 --height 960 \

@@ -19,9 +19,11 @@ import { serve } from '../../scripts/serve-web.mjs';
 const webDir = process.env.BARBER_WEB_DIR;
 const width = 540;
 const height = 960;
-// Enough frames for the autoplay player to tap through the menu and work on the head; the
-// desktop program's frame to compare with must come from a run as long.
-const autoplayFrames = Number(process.env.BARBER_AUTOPLAY_FRAMES || 900);
+// Enough frames for the autoplay player to tap through the menu and work on the head, and few
+// enough that it has not finished the first level (about 260 frames): the tests after this one
+// need the first level's menu, which waits for a tap. The desktop program's frame to compare
+// with must come from a run as long.
+const autoplayFrames = Number(process.env.BARBER_AUTOPLAY_FRAMES || 200);
 const startTimeoutMs = 120000;
 
 function findChromium() {

@@ -1,0 +1,147 @@
+#include "app/autoplay/coverage_planner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace app::autoplay {
+namespace {
+
+// A careless hand drifts this many brush radii off its row and overshoots its run by as much.
+constexpr float kCarelessWobble = 1.2f;
+// Rows a stroke is planned on are this share of the radius apart when the whole grid is scanned.
+constexpr float kRowStepShare = 0.5f;
+// The share of its radius at which a brush still works a cell.
+constexpr float kReachShare = 1.0f;
+// How far past its radius a perfect brush keeps its middle from forbidden cells (cells): none, its
+// edge may reach the rim of a cell that must stay, never its middle.
+constexpr float kSafetyCells = 0.0f;
+
+// Chamfer distance, in cells, from every cell to the nearest cell where `from` is true
+// (infinity when there is none).
+std::vector<float> DistanceTo(const std::vector<bool>& from, int n) {
+  constexpr float kStraight = 1.0f, kDiagonal = 1.41421356f;
+  const float far = std::numeric_limits<float>::infinity();
+  std::vector<float> d(from.size());
+  for (size_t i = 0; i < from.size(); ++i) d[i] = from[i] ? 0.0f : far;
+  auto at = [&](int x, int y) -> float& { return d[static_cast<size_t>(y * n + x)]; };
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float& v = at(x, y);
+      if (x > 0) v = std::min(v, at(x - 1, y) + kStraight);
+      if (y > 0) v = std::min(v, at(x, y - 1) + kStraight);
+      if (x > 0 && y > 0) v = std::min(v, at(x - 1, y - 1) + kDiagonal);
+      if (x + 1 < n && y > 0) v = std::min(v, at(x + 1, y - 1) + kDiagonal);
+    }
+  for (int y = n - 1; y >= 0; --y)
+    for (int x = n - 1; x >= 0; --x) {
+      float& v = at(x, y);
+      if (x + 1 < n) v = std::min(v, at(x + 1, y) + kStraight);
+      if (y + 1 < n) v = std::min(v, at(x, y + 1) + kStraight);
+      if (x + 1 < n && y + 1 < n) v = std::min(v, at(x + 1, y + 1) + kDiagonal);
+      if (x > 0 && y + 1 < n) v = std::min(v, at(x - 1, y + 1) + kDiagonal);
+    }
+  return d;
+}
+
+// Where this hand may put the brush's middle.
+std::vector<bool> AllowedMiddles(const CoverageGrid& grid, float radius, Skill skill) {
+  std::vector<bool> allowed = grid.reachable;
+  if (skill == Skill::Careless) return allowed;
+  const std::vector<float> fromForbidden = DistanceTo(grid.forbidden, grid.size);
+  for (size_t i = 0; i < allowed.size(); ++i) allowed[i] = allowed[i] && fromForbidden[i] > radius + kSafetyCells;
+  return allowed;
+}
+
+// Target cells some allowed brush position covers.
+std::vector<bool> Workable(const CoverageGrid& grid, const std::vector<bool>& allowed, float radius) {
+  const std::vector<float> fromAllowed = DistanceTo(allowed, grid.size);
+  std::vector<bool> out(grid.target.size());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = grid.target[i] && fromAllowed[i] <= radius * kReachShare;
+  return out;
+}
+
+// Workable cells under a brush at (x, y): the cells of its disc.
+class DiscCounter {
+ public:
+  DiscCounter(const std::vector<bool>& cells, int n, float radius) : cells_(cells), n_(n) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx)
+        if (static_cast<float>(dx * dx + dy * dy) <= radius * radius) disc_.push_back({dx, dy});
+  }
+  int Count(int x, int y) const {
+    int count = 0;
+    for (const glm::ivec2 d : disc_) {
+      const int cx = x + d.x, cy = y + d.y;
+      if (cx >= 0 && cy >= 0 && cx < n_ && cy < n_ && cells_[static_cast<size_t>(cy * n_ + cx)]) ++count;
+    }
+    return count;
+  }
+
+ private:
+  const std::vector<bool>& cells_;
+  int n_;
+  std::vector<glm::ivec2> disc_;
+};
+
+}  // namespace
+
+CoverageStatus Measure(const CoverageGrid& grid, float radius, Skill skill) {
+  CoverageStatus status;
+  const std::vector<bool> workable = Workable(grid, AllowedMiddles(grid, radius, skill), radius);
+  for (size_t i = 0; i < workable.size(); ++i) {
+    status.target += grid.target[i] ? 1 : 0;
+    status.workable += workable[i] ? 1 : 0;
+  }
+  return status;
+}
+
+std::optional<CellStroke> PlanStroke(const CoverageGrid& grid, float radius, Skill skill, Dice& dice) {
+  const int n = grid.size;
+  const std::vector<bool> allowed = AllowedMiddles(grid, radius, skill);
+  const std::vector<bool> workable = Workable(grid, allowed, radius);
+  const DiscCounter counter(workable, n, radius * kReachShare);
+  // Runs along a row of brush positions that each work something; gaps the brush can cross
+  // (allowed, shorter than its width) join two runs.
+  struct Run {
+    int y = 0, x0 = 0, x1 = 0, work = 0;
+  };
+  std::optional<Run> best;
+  const int rowStep = std::max(1, static_cast<int>(radius * kRowStepShare));
+  for (int y = 0; y < n; y += rowStep) {
+    std::optional<Run> run;
+    int gap = 0;
+    auto close = [&] {
+      if (run && (!best || run->work > best->work)) best = run;
+      run.reset();
+    };
+    for (int x = 0; x < n; ++x) {
+      const bool may = allowed[grid.Index(x, y)];
+      const int work = may ? counter.Count(x, y) : 0;
+      if (work > 0) {
+        if (!run) run = Run{y, x, x, 0};
+        run->x1 = x;
+        run->work += work;
+        gap = 0;
+      } else if (run && may && ++gap <= static_cast<int>(2 * radius)) {
+        continue;
+      } else {
+        close();
+        gap = 0;
+      }
+    }
+    close();
+  }
+  if (!best) return std::nullopt;
+  CellStroke stroke{{static_cast<float>(best->x0), static_cast<float>(best->y)},
+                    {static_cast<float>(best->x1), static_cast<float>(best->y)}};
+  if (skill == Skill::Careless) {
+    const float wobble = radius * kCarelessWobble;
+    stroke.from += glm::vec2(-dice.Between(0.0f, wobble), dice.Between(-wobble, wobble));
+    stroke.to += glm::vec2(dice.Between(0.0f, wobble), dice.Between(-wobble, wobble));
+  }
+  return stroke;
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,42 @@
+#pragma once
+// Reads the screen as a player would: which screen is up and where its buttons are drawn.
+//
+// A button counts only when a tap at its middle would press it: active, taking input, and the
+// topmost thing the interface finds at that point is the button or something drawn on it.
+// Buttons are known by their objects' names, so screens the player was not written for (a room
+// of chests, a wheel) can still be played from what they show.
+#include <cstddef>
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app::autoplay {
+
+enum class ScreenKind { Loading, Menu, Barbershop, Playing, Photo, Result, Ad, Other };
+inline constexpr size_t kScreenKinds = 8;
+const char* ScreenName(ScreenKind kind);
+
+struct Tappable {
+  std::string name;    // the button object's name
+  glm::vec2 at{0.0f};  // window pixels, lower-left origin
+};
+
+struct ScreenView {
+  ScreenKind kind = ScreenKind::Loading;
+  std::vector<std::string> windows;  // names of the interface windows that are up, drawn last last
+  std::vector<Tappable> buttons;     // in drawing order
+
+  const Tappable* Find(std::string_view name) const;
+  // The first button whose name contains `fragment`.
+  const Tappable* FindLike(std::string_view fragment) const;
+  // "Result: FinishButton (270, 87), NoThanks (...)" for reports.
+  std::string Describe() const;
+};
+
+ScreenView ReadScreen();
+
+// Whether a tap at `at` (window pixels) lands on the interface rather than the scene.
+bool OverInterface(glm::vec2 at);
+
+}  // namespace app::autoplay
