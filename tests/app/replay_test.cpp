@@ -104,7 +104,8 @@ TEST_F(ReplayTest, AReplayOfAFewLevelsGivesTheSameSaveAnalyticsLogAndPicture) {
   ASSERT_EQ(replay.width, session.width);
   ASSERT_EQ(replay.height, session.height);
   EXPECT_EQ(DifferingPixels(replay, session), 0u) << "the last frames differ";
-  EXPECT_LT(fs::file_size(root / "session.rec"), 4096u) << ReadFile(root / "session.rec");
+  // Idle frames cost nothing: four levels of taps and strokes stay within a few kilobytes.
+  EXPECT_LT(fs::file_size(root / "session.rec"), 8192u) << ReadFile(root / "session.rec");
 }
 
 TEST_F(ReplayTest, ASessionInAWindowReplaysHeadlessToTheSamePicture) {

@@ -14,7 +14,7 @@ using app_tests::RunProgram;
 using app_tests::TestFolder;
 
 // Where the player presses, as fractions of the window from its top left (canvas 1080 x 1920).
-constexpr const char* kGear = "0.907 0.25";        // canvas (440, 480)
+constexpr const char* kGear = "0.907 0.906";       // canvas (440, -780)
 constexpr const char* kSound = "0.352 0.515";      // the card's left switch (-160, -30)
 constexpr const char* kVibration = "0.648 0.515";  // its right switch (160, -30)
 constexpr const char* kClose = "0.806 0.365";      // the card's corner (330, 260)
