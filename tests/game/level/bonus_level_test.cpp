@@ -253,7 +253,8 @@ TEST_F(BonusLevelTest, CuttingABonusCustomerDropsTuftsInItsHairColourThatPileOnT
   int resting = 0;
   for (auto* scrap : pool->GetComponentsInChildren<DestroyAfterFall>()) {
     const glm::vec3 at = scrap->transform()->position();
-    resting += at.y < -4.5f && at.y > -5.0f;  // on the bounds' floor at -5
+    // On the bounds' floor at -5, or on a scrap lying there (a tuft is about half a unit tall).
+    resting += at.y < -3.5f && at.y > -5.0f;
     auto* picture = scrap->GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(picture, nullptr);
     if (!colours.colorKeys.empty()) {
