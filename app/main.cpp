@@ -133,6 +133,8 @@ int main(int argc, char** argv) {
   ro.height = o.height;
   ro.dataFolder = o.dataFolder;
   ro.assetsFolder = o.assetsFolder;
+  // The scripted player taps through levels only: ads close and consent accepts by themselves.
+  if (o.autoplay) ro.unattended = true;
   session.Configure(ro);
   auto runtime = engine::Runtime::Start(ro);
   if (!runtime) return Refuse(o, {runtime.error()});

@@ -75,6 +75,8 @@ bool Start(WebProgram& p) {
   ro.dataFolder = p.options.dataFolder;
   ro.assetsFolder = p.options.assetsFolder;
   ro.bundledFontFolder = kFontFolder;
+  // The scripted player taps through levels only: ads close and consent accepts by themselves.
+  if (p.options.autoplay) ro.unattended = true;
   auto runtime = engine::Runtime::Start(ro);
   if (!runtime) {
     ShowError(runtime.error());

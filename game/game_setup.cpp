@@ -12,6 +12,7 @@
 #include "game/scenes/meta_scene_models.h"
 #include "game/scenes/reward_screens.h"
 #include "game/scenes/tool_templates.h"
+#include "game/scenes/vfx_templates.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void RegisterGame() {
   tool_templates::RegisterToolTemplates();
   scenes::RegisterHairScrapTemplates();
   scenes::RegisterInterfaceEffectTemplates();
+  scenes::RegisterEffectTemplates();
   meta_scene::RegisterUpgradeTemplates();
   cosmetic_templates::RegisterCosmeticTemplates();
   scenes::RegisterRewardTemplates();

@@ -25,8 +25,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 #                        web build has none (in a page SDL plays through Web Audio instead);
 #   CommittedInterfaceArt.MatchesAFreshPaint   compares a fresh paint with the committed pictures
 #                        byte for byte; they were painted with glibc's sin and cos, and
-#                        emscripten's musl rounds a few results the other way.
-not_under_node='^(SqliteStore\.WrittenValuesSurviveTheWriterBeingKilled|StoreCrash\..*|SaveCrashTest\..*|.*SqliteStorePermissions\..*|CrashGuardTest\..*|AudioTest\..*|CommittedInterfaceArt\.MatchesAFreshPaint)$'
+#                        emscripten's musl rounds a few results the other way;
+#   CommittedSounds.MatchAFreshSynthesis   the same for the synthesised sounds (sin, exp, pow).
+not_under_node='^(SqliteStore\.WrittenValuesSurviveTheWriterBeingKilled|StoreCrash\..*|SaveCrashTest\..*|.*SqliteStorePermissions\..*|CrashGuardTest\..*|AudioTest\..*|CommittedInterfaceArt\.MatchesAFreshPaint|CommittedSounds\.MatchAFreshSynthesis)$'
 echo "test-web: unit tests under node (not: label test_app, $not_under_node)"
 # The fuzz targets' corpora run one at a time: their scratch folder is named after getpid(), which
 # is 42 in every emscripten process (the others get a temporary folder per process instead, see

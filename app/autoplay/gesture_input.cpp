@@ -15,8 +15,8 @@ void GestureInput::Queue(const Gesture& gesture, float windowHeight) {
     return;
   }
   // The frame a finger lands, the tool lands too, out of the way; it works from the next frame
-  // on, so the finger rests one frame where the stroke begins.
-  steps_.push_back({Kind::Hold, gesture.points.front()});
+  // on, once the ring's wait is over, so the finger rests where the stroke begins.
+  for (int i = 0; i < kStrokeRestFrames; ++i) steps_.push_back({Kind::Hold, gesture.points.front()});
   const float step = std::max(1.0f, windowHeight * (gesture.stepShare > 0.0f ? gesture.stepShare : kStepShare));
   for (size_t i = 1; i < gesture.points.size(); ++i) {
     const glm::vec2 from = gesture.points[i - 1], to = gesture.points[i];

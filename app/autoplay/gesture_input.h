@@ -22,6 +22,9 @@ class GestureInput {
   // How far the finger travels in one frame of a stroke, in window heights: quick, but slow
   // enough that the in-level reactions see every part of the stroke.
   static constexpr float kStepShare = 0.03f;
+  // Frames a stroke's finger rests where it lands before it moves: the ring around the tool
+  // empties first (0.35 s on an ordinary level), and only then does the tool cut or paint.
+  static constexpr int kStrokeRestFrames = 24;
 
   void Queue(const Gesture& gesture, float windowHeight);
   bool Busy() const { return !steps_.empty(); }

@@ -128,7 +128,8 @@ void Player::Observe(const ScreenView& view) {
     if (CurrentStage(TheLevel()) != WorkType::None && (record_.stages.empty() || record_.stages.back() != stage))
       record_.stages.push_back(stage);
   }
-  if (view.kind == ScreenKind::Result && !resultSeen_) {
+  // The window shows before its count is done: keep what it holds while it is up.
+  if (view.kind == ScreenKind::Result) {
     resultSeen_ = true;
     record_.stars = LevelResultData::earnedStars();
     record_.score = Evaluate::score;

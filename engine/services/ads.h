@@ -6,7 +6,12 @@
 // subscribe its handlers, and it always hears how the show ended: hidden, or failed to display.
 //
 // A rewarded show ends with rewardReceived followed by hidden when the player has watched it to
-// the end; a failed show raises only failed to display. A shown ad is used up: load the next one.
+// the end, with hidden alone when it was closed before its reward; a failed show raises only
+// failed to display. A shown ad is used up: load the next one.
+//
+// Start-up: set the SDK key, then Initialize; once initialised, configuration() tells whether a
+// consent dialog applies where the player is. The test devices and the player's consent may be
+// set at any time (a provider without such notions ignores them).
 //
 // Lifetime: the events belong to the provider object and do not own their subscribers (see
 // engine/core/event.h: engine objects are dropped when destroyed, others must remove themselves).
@@ -14,6 +19,7 @@
 // subscribe after the provider is installed.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 
@@ -37,7 +43,16 @@ struct AdEvents {
   Event<int> loadFailed;                         // error code
   Event<const std::string&, int> displayFailed;  // placement, error code
   Event<const std::string&> displayed;           // placement
+  Event<const std::string&> clicked;             // placement
   Event<const std::string&> hidden;              // placement
+};
+
+// Whether the SDK must ask for consent where the player is.
+enum class ConsentDialogState { Unknown, Applies, DoesNotApply };
+
+// What the SDK knows about its set-up once it is initialised.
+struct AdsSdkConfiguration {
+  ConsentDialogState consentDialogState = ConsentDialogState::Unknown;
 };
 
 class AdsProvider {
@@ -45,9 +60,14 @@ class AdsProvider {
   virtual ~AdsProvider() = default;
 
   // --- start-up
+  virtual void SetSdkKey(const std::string& /*key*/) {}
   // onReady runs once the provider can load ads.
   virtual void Initialize(std::function<void()> onReady) = 0;
   virtual bool IsInitialized() const = 0;
+  // Meaningful once initialised.
+  virtual AdsSdkConfiguration configuration() const { return {}; }
+  virtual void SetTestDeviceAdvertisingIdentifiers(const std::vector<std::string>& /*ids*/) {}
+  virtual void SetHasUserConsent(bool /*consent*/) {}
 
   // --- interstitial
   virtual void LoadInterstitial() = 0;

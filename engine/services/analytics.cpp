@@ -2,6 +2,27 @@
 
 namespace engine {
 
+AnalyticsParams::AnalyticsParams(std::initializer_list<Entry> entries) {
+  for (const Entry& entry : entries) Set(entry.first, entry.second);
+}
+
+void AnalyticsParams::Set(const std::string& key, AnalyticsValue value) {
+  for (Entry& entry : entries_) {
+    if (entry.first == key) {
+      entry.second = std::move(value);
+      return;
+    }
+  }
+  entries_.emplace_back(key, std::move(value));
+}
+
+const AnalyticsValue* AnalyticsParams::Find(const std::string& key) const {
+  for (const Entry& entry : entries_) {
+    if (entry.first == key) return &entry.second;
+  }
+  return nullptr;
+}
+
 const char* ProgressionStatusName(ProgressionStatus status) {
   switch (status) {
     case ProgressionStatus::Start:
@@ -10,6 +31,8 @@ const char* ProgressionStatusName(ProgressionStatus status) {
       return "complete";
     case ProgressionStatus::Fail:
       return "fail";
+    case ProgressionStatus::Quit:
+      return "quit";
   }
   return "start";
 }

@@ -2,6 +2,8 @@
 
 namespace engine {
 
+AnalyticsRecorder::AnalyticsRecorder() : answers_(DeferredCalls::Create("analytics")) {}
+
 void AnalyticsRecorder::LogEvent(const std::string& name, const AnalyticsParams& params) {
   Write({analytics_sdk::kEvents, name, params});
 }
@@ -14,19 +16,27 @@ void AnalyticsRecorder::LogAppEvent(const std::string& name, const AnalyticsPara
   Write({analytics_sdk::kSocial, name, params});
 }
 
+// ---------------------------------------------------------------- progression
+
+void AnalyticsRecorder::Initialize() {
+  Later([this] {
+    if (RemoteConfigDelivered()) remoteConfigsUpdated();
+  });
+}
+
 void AnalyticsRecorder::Progression(ProgressionStatus status, const std::string& progression01,
                                     const std::string& progression02, const std::string& progression03,
                                     std::optional<int> score) {
   AnalyticsParams params{{"progression01", progression01}};
-  if (!progression02.empty()) params["progression02"] = progression02;
-  if (!progression03.empty()) params["progression03"] = progression03;
-  if (score) params["score"] = *score;
+  if (!progression02.empty()) params.Set("progression02", progression02);
+  if (!progression03.empty()) params.Set("progression03", progression03);
+  if (score) params.Set("score", *score);
   Write({analytics_sdk::kProgression, std::string("progression_") + ProgressionStatusName(status), params});
 }
 
 void AnalyticsRecorder::Design(const std::string& eventId, std::optional<double> value) {
   AnalyticsParams params;
-  if (value) params["value"] = *value;
+  if (value) params.Set("value", *value);
   Write({analytics_sdk::kProgression, eventId, params});
 }
 
@@ -63,6 +73,37 @@ std::string AnalyticsRecorder::GetRemoteConfigValue(const std::string& key, cons
 std::string AnalyticsRecorder::AbVariantId() const {
   const RemoteConfig* config = RemoteConfigNow();
   return config ? config->abVariant : "";
+}
+
+// ---------------------------------------------------------------- social
+
+void AnalyticsRecorder::Initialize(std::function<void()> onInitialized) {
+  if (socialInitialized_) {
+    if (onInitialized) Later(std::move(onInitialized));
+    return;
+  }
+  if (onInitialized) onSocialInitialized_.push_back(std::move(onInitialized));
+  if (socialInitializing_) return;
+  socialInitializing_ = true;
+  Later([this] {
+    socialInitializing_ = false;
+    socialInitialized_ = true;
+    auto waiting = std::move(onSocialInitialized_);
+    onSocialInitialized_.clear();
+    for (auto& call : waiting) call();
+  });
+}
+
+void AnalyticsRecorder::ActivateApp() { Write({analytics_sdk::kSocial, kActivateAppEvent, {}}); }
+
+void AnalyticsRecorder::GetAppLink(std::function<void(const AppLinkResult&)> onResult) {
+  if (!onResult) return;
+  Later([this, onResult = std::move(onResult)] { onResult(AppLink()); });
+}
+
+void AnalyticsRecorder::FetchDeferredAppLink(std::function<void(const AppLinkResult&)> onResult) {
+  if (!onResult) return;
+  Later([this, onResult = std::move(onResult)] { onResult(DeferredAppLink()); });
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
-// Haptics by kind name ("light", "success", ...): the game names the kinds, a provider plays
-// them. The default logs "haptic <kind>"; tests record.
+// Haptics by kind name ("LightImpact", "Success", ...): the game names the kinds, a provider
+// plays them. The default, for machines without a vibration motor, logs "haptic <kind>" the first
+// time each kind is asked for and counts the rest (a tool asks every frame it moves); tests record.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@ class HapticsProvider {
 class LoggingHaptics final : public HapticsProvider {
  public:
   void Play(const std::string& kind) override;
+  // How often each kind was asked for.
+  int played(const std::string& kind) const;
+
+ private:
+  std::map<std::string, int> played_;
 };
 
 class RecordingHaptics final : public HapticsProvider {

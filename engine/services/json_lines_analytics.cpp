@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/json/json.h"
 #include "engine/services/services.h"
+#include "engine/store/store.h"
 
 namespace engine {
 namespace {
@@ -79,20 +80,55 @@ void JsonLinesAnalytics::Write(AnalyticsRecord record) {
   std::fflush(file_);
 }
 
+void JsonLinesAnalytics::Flush() {
+  if (file_) std::fflush(file_);
+}
+
 const RemoteConfig* JsonLinesAnalytics::RemoteConfigNow() const {
   const std::string& folder = Services::DataFolder();
   if (remoteLoaded_ && remoteFolder_ == folder) return &remote_;
   remote_ = {};
   remoteLoaded_ = true;
+  remoteDelivered_ = false;
   remoteFolder_ = folder;
   if (folder.empty()) return &remote_;
-  auto loaded = RemoteConfig::LoadFile(InFolder(folder, RemoteConfig::kFileName));
+  const std::string path = InFolder(folder, RemoteConfig::kFileName);
+  std::error_code error;
+  const bool present = std::filesystem::exists(path, error);
+  auto loaded = RemoteConfig::LoadFile(path);
   if (loaded) {
     remote_ = std::move(loaded.value());
+    remoteDelivered_ = present;
   } else {
     Log::Error("remote config: " + loaded.error());
   }
   return &remote_;
+}
+
+bool JsonLinesAnalytics::RemoteConfigDelivered() const {
+  RemoteConfigNow();
+  return remoteDelivered_;
+}
+
+std::string MakeInstallId() {
+  constexpr const char* kDigits = "0123456789abcdef";
+  constexpr int kGroups[] = {8, 4, 4, 4, 12};
+  constexpr int kDigitCount = 16;
+  std::string id;
+  for (int group : kGroups) {
+    if (!id.empty()) id += '-';
+    for (int i = 0; i < group; ++i) id += kDigits[Random::Range(0, kDigitCount)];
+  }
+  return id;
+}
+
+std::string JsonLinesAnalytics::InstallId() {
+  std::string id = Prefs::GetString(kInstallIdKey, "");
+  if (!id.empty()) return id;
+  id = MakeInstallId();
+  // Unsaved, the identifier still serves this run; the store says why it could not keep it.
+  (void)Prefs::SetString(kInstallIdKey, id);
+  return id;
 }
 
 }  // namespace engine

@@ -34,6 +34,7 @@ void LocalAdsProvider::SetSettings(const LocalAdsSettings& settings) {
   settings_ = settings;
   settings_.fillRate = Rate(settings.fillRate);
   settings_.displayFailureRate = Rate(settings.displayFailureRate);
+  settings_.earlyCloseRate = Rate(settings.earlyCloseRate);
   settings_.loadDelaySeconds = Seconds(settings.loadDelaySeconds);
   settings_.initDelaySeconds = Seconds(settings.initDelaySeconds);
   settings_.interstitialSeconds = Seconds(settings.interstitialSeconds);
@@ -43,6 +44,16 @@ void LocalAdsProvider::SetSettings(const LocalAdsSettings& settings) {
 void LocalAdsProvider::SetFillRate(float rate) { settings_.fillRate = Rate(rate); }
 void LocalAdsProvider::SetLoadDelay(float seconds) { settings_.loadDelaySeconds = Seconds(seconds); }
 void LocalAdsProvider::SetDisplayFailureRate(float rate) { settings_.displayFailureRate = Rate(rate); }
+void LocalAdsProvider::SetEarlyCloseRate(float rate) { settings_.earlyCloseRate = Rate(rate); }
+
+AdsSdkConfiguration LocalAdsProvider::configuration() const {
+  if (!initialized_) return {};
+  return {settings_.consentApplies ? ConsentDialogState::Applies : ConsentDialogState::DoesNotApply};
+}
+
+void LocalAdsProvider::SetTestDeviceAdvertisingIdentifiers(const std::vector<std::string>& ids) {
+  testDevices_.insert(testDevices_.end(), ids.begin(), ids.end());
+}
 
 void LocalAdsProvider::EnsureTicker() { ticker_.Ensure("local ads", weak_from_this()); }
 
@@ -90,10 +101,12 @@ void LocalAdsProvider::Show(AdKind kind, const std::string& placement) {
 
   float countdown = kind == AdKind::Rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
   showing_ = {true, nextShowId_++, kind, placement, ServiceTime() + countdown};
+  // A skippable rewarded ad still rewards only after its countdown.
+  const bool skippable = kind == AdKind::Rewarded && Chance(settings_.earlyCloseRate);
   Later([this, kind, placement] { EventsOf(kind).displayed(placement); });
   std::weak_ptr<LocalAdsProvider> weak = weak_from_this();
   uint64_t id = showing_.id;
-  Services::Presenter().Present(kind, placement, countdown, [weak, id] {
+  Services::Presenter().Present(kind, placement, skippable ? 0.0f : countdown, [weak, id] {
     if (auto self = weak.lock()) self->OnClosed(id);
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Analytics for tests: keeps every record in memory; the remote configuration is whatever the
-// test sets (ready from the start, empty).
+// test sets (ready from the start, empty, not delivered until DeliverRemoteConfig); the links and
+// the installation's identifier too.
 #include <vector>
 
 #include "engine/services/analytics_recorder.h"
@@ -27,18 +28,45 @@ class RecordingAnalytics final : public AnalyticsRecorder {
   }
   void Clear() { records_.clear(); }
 
+  // How often the event buffer was sent.
+  int buffersSent() const { return buffersSent_; }
+
   // --- remote configuration
   void SetRemoteConfig(RemoteConfig config) { remote_ = std::move(config); }
   void SetRemoteConfigReady(bool ready) { ready_ = ready; }
+  // The configuration arrives now: ready, delivered, and announced at once.
+  void DeliverRemoteConfig(RemoteConfig config) {
+    remote_ = std::move(config);
+    ready_ = true;
+    delivered_ = true;
+    remoteConfigsUpdated();
+  }
+
+  // --- attribution and social
+  void SetInstallId(std::string id) { installId_ = std::move(id); }
+  void SetAppLinks(AppLinkResult appLink, AppLinkResult deferred) {
+    appLink_ = std::move(appLink);
+    deferred_ = std::move(deferred);
+  }
 
  protected:
   void Write(AnalyticsRecord record) override { records_.push_back(std::move(record)); }
+  void Flush() override { ++buffersSent_; }
   const RemoteConfig* RemoteConfigNow() const override { return ready_ ? &remote_ : nullptr; }
+  bool RemoteConfigDelivered() const override { return delivered_; }
+  std::string InstallId() override { return installId_; }
+  AppLinkResult AppLink() const override { return appLink_; }
+  AppLinkResult DeferredAppLink() const override { return deferred_; }
 
  private:
   std::vector<AnalyticsRecord> records_;
+  int buffersSent_ = 0;
   RemoteConfig remote_;
   bool ready_ = true;
+  bool delivered_ = false;
+  std::string installId_ = "test-install";
+  AppLinkResult appLink_;
+  AppLinkResult deferred_;
 };
 
 }  // namespace engine

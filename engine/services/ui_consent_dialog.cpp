@@ -91,6 +91,7 @@ void UiConsentDialog::Show(const std::string& termsUrl, const std::string& priva
   }
   ConsentOverlay* open = dialog();
   if (!open) {
+    Log::Info("consent: asking");
     open = Build(termsUrl, privacyUrl);
   } else if (open->termsUrl() != termsUrl || open->privacyUrl() != privacyUrl) {
     Log::Warning("consent: the dialog is already open with other links; this request joins it");

@@ -1,8 +1,8 @@
 #pragma once
 // The consent dialog as an interface overlay: a short text, a link button each for the terms of
 // service and the privacy policy (with the address written under it), and an accept button that
-// closes the dialog and calls onClosed once. A link click logs "open link <url>"; nothing is
-// launched, so a run never starts a browser or any other program.
+// closes the dialog and calls onClosed once. Opening logs "consent: asking"; a link click logs
+// "open link <url>"; nothing is launched, so a run never starts a browser or any other program.
 //
 // One dialog is on screen at a time: a Show while it is open joins it (one acceptance answers
 // every caller; the links of the first Show stay).

@@ -4,8 +4,8 @@
 #include "game/config/asset_refs.h"
 #include "game/config/game_data.h"
 #include "game/config/player_statistics.h"
+#include "game/effects/vibration_custom.h"
 #include "game/level/level.h"
-#include "game/meta/meta_haptics.h"
 
 std::shared_ptr<engine::Sprite> Accessorie::_icon() const { return LoadSpriteOrNull(_iconPath); }
 
@@ -28,7 +28,7 @@ std::shared_ptr<CutomizableItem> CutomizableItem::From(const CollectionItemData&
   return item;
 }
 
-void CutomizableItem::ChooseItem() { MetaHaptics::Vibrate(MetaHaptics::LightImpact); }
+void CutomizableItem::ChooseItem() { VibrationCustom::Vibrate(VibrationCustom::LightImpact); }
 
 void CustomizableWithLevel::RestartHead() {
   if (!_level) _level = engine::FindObjectOfType<Level>();

@@ -1,6 +1,6 @@
 #include "game/meta/i_tab.h"
 
-#include "game/meta/meta_haptics.h"
+#include "game/effects/vibration_custom.h"
 #include "game/meta/tab_group.h"
 
 void ITab::Open() {
@@ -18,7 +18,7 @@ void TabAccessories::Awake() {
 void TabAccessories::Open() {
   ITab::Open();
   TabGroup::InvokeTabOpened(_tabName);
-  MetaHaptics::Vibrate(MetaHaptics::LightImpact);
+  VibrationCustom::Vibrate(VibrationCustom::LightImpact);
   if (engine::GameObject* closedLook = _toggleButton.get()) closedLook->SetActive(false);
 }
 

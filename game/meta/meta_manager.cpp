@@ -2,7 +2,6 @@
 
 #include "engine/base/static_registry.h"
 #include "game/framework/scene_controller.h"
-#include "game/services/ads_events.h"
 
 engine::Ref<MetaManager> MetaManager::metaManager;
 const bool MetaManager::resetRegistered = engine::StaticRegistry::Register("MetaManager", [] { metaManager.reset(); });
@@ -12,11 +11,7 @@ void MetaManager::Awake() {
   metaManager = this;
 }
 
-void MetaManager::Start() {
-  SceneController::InvokeSceneLoaded();
-  // The shop's video buttons need a video by the time the player gets to them.
-  AdsEvents::RequestRewarded();
-}
+void MetaManager::Start() { SceneController::InvokeSceneLoaded(); }
 
 void MetaManager::OnDestroy() { SceneController::InvokeSceneLoaded(); }
 

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "game/config/money_logic.h"
-#include "game/meta/meta_haptics.h"
+#include "game/effects/vibration_custom.h"
 #include "game/meta/screen_accessories.h"
 #include "game/services/ads_events.h"
 
@@ -90,7 +90,7 @@ void TabGroup::OnRandomFinished() {
   if (ScreenAccessories* screen = rouletteScreen.get())
     screen->OnFinishRandomAnimation.Remove(this, &TabGroup::OnRandomFinished);
   rouletteScreen.reset();
-  MetaHaptics::Vibrate(MetaHaptics::LightImpact);
+  VibrationCustom::Vibrate(VibrationCustom::LightImpact);
   if (engine::GameObject* blocker = clickBlocker.get()) blocker->SetActive(false);
 }
 

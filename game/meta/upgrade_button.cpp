@@ -4,8 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "game/config/money_logic.h"
+#include "game/effects/vibration_custom.h"
 #include "game/meta/meta_builder.h"
-#include "game/meta/meta_haptics.h"
 #include "game/services/ads_events.h"
 
 using Reports = AdsEvents::ReportEvents;
@@ -52,7 +52,7 @@ void UpgradeButton::Buy() {
   // The button is interactable only while the player can pay; should the balance have changed
   // since, nothing is built for free.
   if (!MoneyLogic::SubstractMoney(_price)) return;
-  MetaHaptics::Vibrate(MetaHaptics::Success);
+  VibrationCustom::Vibrate(VibrationCustom::Success);
   if (MetaBuilder* builder = MetaBuilder::_metaBuilder.get()) builder->Build(_upgradeInstance.UpgradeTemplate);
 }
 
@@ -68,7 +68,7 @@ void UpgradeButton::BuyForRW() {
 
 void UpgradeButton::OnReward() {
   EndRewardSubscriptions();
-  MetaHaptics::Vibrate(MetaHaptics::Success);
+  VibrationCustom::Vibrate(VibrationCustom::Success);
   if (MetaBuilder* builder = MetaBuilder::_metaBuilder.get()) builder->Build(_upgradeInstance.UpgradeTemplate);
 }
 

@@ -33,9 +33,10 @@
 #include "game/scenes/interface_effects_builder.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/reward_screens.h"
+#include "game/scenes/services_builder.h"
 #include "game/scenes/tool_panel_builder.h"
 #include "game/scenes/trail_emitters.h"
-#include "game/services/ads_events.h"
+#include "game/scenes/vfx_templates.h"
 #include "game/ui/gameplay_ui.h"
 
 namespace scenes {
@@ -131,11 +132,13 @@ void BuildGameManager(engine::Transform* windows, engine::GameObject* preloader,
   auto* evaluate = module("Evaluate")->AddComponent<Evaluate>();
   runner->_eval = evaluate;
   BuildEvaluationCameras(level->transform(), *evaluate, *events, windows->GetComponentInChildren<GameplayUI>(true));
-  module("VFXController")->AddComponent<VFXController>()->effectTemplates = InterfaceEffectTemplates();
+  auto* vfx = module("VFXController")->AddComponent<VFXController>();
+  vfx->VFXs = EffectTemplates();
+  vfx->VFXPullHolder = engine::GameObject::Create("VFXPool")->transform();
   module("InputManager")->AddComponent<QUELM::InputManager>();
   runner->_preloader = preloader;
   runner->_colorPicker = picker;
-  engine::GameObject::Create("AdsEvents")->AddComponent<AdsEvents>();
+  BuildServices();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/scenes/gameplay_window_builder.h"
 #include "game/scenes/interface_effects_builder.h"
 #include "game/scenes/result_window_builder.h"
+#include "game/scenes/settings_panel_builder.h"
 #include "game/scenes/ui_content.h"
 #include "game/ui/future_levels_preview.h"
 #include "game/ui/gameplay_ui.h"
@@ -25,6 +26,7 @@ using QUELM::UI::WindowData;
 
 // --- canvases
 constexpr int kWindowsCanvasOrder = 0;
+constexpr int kSettingsCanvasOrder = 5;    // over the windows, under the barbershop and the loading screen
 constexpr int kPreloaderCanvasOrder = 20;  // over everything while the app starts
 
 // --- text
@@ -134,6 +136,7 @@ engine::Transform* BuildWindows() {
   ResultUI* result = BuildResultWindow(holder, effects, ingame.matchingPicture);
   ingame.window->_resultUI = result;
   result->_gameplayUI = ingame.window;
+  BuildSettingsPanel(kSettingsCanvasOrder);
   engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   return holder;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/ui/overlay_camera.h"
+#include "game/effects/vfx.h"
 #include "game/scenes/art_paths.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/ui_content.h"
@@ -55,6 +56,8 @@ const Color kPraiseColour{1.0f, 0.90f, 0.45f, 1.0f};
 
 // --- flying coins
 constexpr float kCoinSize = 0.34f;
+// The pool takes the effect back after this; the longest burst with its flight is shorter.
+constexpr float kFlyingCoinsSeconds = 3.0f;
 constexpr int kCoinsPerCycleLeast = 1;
 constexpr int kCoinsPerCycleMost = 2;
 constexpr float kCoinCycleSeconds = 0.06f;
@@ -151,6 +154,11 @@ engine::GameObject* BuildFlyingCoins(engine::Transform* parent) {
   anim->burst.repeatInterval = kCoinCycleSeconds;
   anim->flightSpeed = kCoinFlightSpeed;
   anim->spread = kCoinSpread;
+  anim->destroyWhenOver = false;  // pooled: the effects module takes it back
+  auto* vfx = object->AddComponent<VFX>();
+  vfx->type = VFXtypes::VFXTypes::flyingCoins;
+  vfx->duration = kFlyingCoinsSeconds;
+  vfx->PS = {engine::Ref<engine::ParticleSystem>(coins)};
   return object;
 }
 
@@ -187,10 +195,6 @@ InterfaceEffects BuildInterfaceEffects(int overlayOrder) {
   effects.praise = Burst(praise, art_paths::kSparkle, kPraiseSparkles, kPraiseLifetime, kPraiseSpeed, kPraiseSize);
   effects.praise->main.startColor = engine::Gradient::Solid(kPraiseColour);
   return effects;
-}
-
-std::map<VFXtypes::VFXTypes, std::string> InterfaceEffectTemplates() {
-  return {{VFXtypes::VFXTypes::flyingCoins, kFlyingCoinsTemplate}};
 }
 
 void RegisterInterfaceEffectTemplates() { engine::Templates::Register(kFlyingCoinsTemplate, BuildFlyingCoins); }

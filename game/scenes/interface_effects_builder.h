@@ -9,8 +9,7 @@
 //     Confetti                     PlacingConfetti (hidden until the result's confetti routine)
 //       Left, Right                the two emitters, placed at the screen's sides
 //     Announcements/...            one burst per stage kind, and the praise sparkles
-//   VFX_FlyingCoins (template)     ParticleSystem, CoinAnim
-#include <map>
+//   VFX_FlyingCoins (template)     ParticleSystem, CoinAnim, VFX (pooled by the effects module)
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -20,7 +19,7 @@
 
 namespace scenes {
 
-// Warning: the effects module copies this template by name (InterfaceEffectTemplates).
+// Warning: the effects module copies this template by name (vfx_templates.h).
 inline const std::string kFlyingCoinsTemplate = "VFX_FlyingCoins";
 
 struct InterfaceEffects {
@@ -34,8 +33,6 @@ struct InterfaceEffects {
 };
 
 InterfaceEffects BuildInterfaceEffects(int overlayOrder);
-// The templates of the effects module's effects, by kind.
-std::map<VFXtypes::VFXTypes, std::string> InterfaceEffectTemplates();
 void RegisterInterfaceEffectTemplates();
 
 }  // namespace scenes

@@ -4,6 +4,9 @@
 #include <numbers>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
@@ -19,6 +22,8 @@
 #include "game/config/asset_refs.h"
 #include "game/config/evaluate_data.h"
 #include "game/config/work_type.h"
+#include "game/effects/sound_controll.h"
+#include "game/effects/vibration_control.h"
 #include "game/mechanics/hair_scrap_spawner.h"
 #include "game/mechanics/hair_vfx_controll.h"
 #include "game/mechanics/model_rotate_handler.h"
@@ -86,15 +91,21 @@ struct ToolLook {
   Trail trail;
   bool comparedWithOrder;            // carries a SafeResult
   const tool_art::ToolPicture* tip;  // tinted part (the brush's bristles), or null
+  const char* sound;                 // Sounds/Tools/<sound>Cut and <sound>Run
 };
 
+// --- sound: the loops sit under the interface's sounds (levels mixed in tools/sound_synth)
+constexpr float kToolVolume = 0.8f;
+const std::string kToolSounds = "Sounds/Tools/";
+constexpr float kSilentClipSeconds = 1.0f;  // the loops' length
+
 const ToolLook kTools[] = {
-    {WorkType::Haircut, tool_art::kClippers, Trail::Cut, true, nullptr},
-    {WorkType::HairColor, tool_art::kBrush, Trail::Paint, true, &tool_art::kBrushTip},
-    {WorkType::Shaving, tool_art::kRazor, Trail::None, false, nullptr},
-    {WorkType::Vacuum, tool_art::kVacuumNozzle, Trail::None, false, nullptr},
-    {WorkType::Foam, tool_art::kFoamCan, Trail::None, false, nullptr},
-    {WorkType::HairExtension, tool_art::kExtensionComb, Trail::Cut, true, nullptr},
+    {WorkType::Haircut, tool_art::kClippers, Trail::Cut, true, nullptr, "Clippers"},
+    {WorkType::HairColor, tool_art::kBrush, Trail::Paint, true, &tool_art::kBrushTip, "Brush"},
+    {WorkType::Shaving, tool_art::kRazor, Trail::None, false, nullptr, "Razor"},
+    {WorkType::Vacuum, tool_art::kVacuumNozzle, Trail::None, false, nullptr, "Vacuum"},
+    {WorkType::Foam, tool_art::kFoamCan, Trail::None, false, nullptr, "Foam"},
+    {WorkType::HairExtension, tool_art::kExtensionComb, Trail::Cut, true, nullptr, "Comb"},
 };
 
 // --- feedback along the path
@@ -230,6 +241,29 @@ void AddBlade(ToolController& tool, const ToolLook& look) {
   tool.gameObject()->AddComponent<ShavingTool>();
 }
 
+// The tool's sound (cutting and running loops) and its haptic tick per moving frame.
+void AddSoundAndHaptics(GameObject& root, const ToolLook& look) {
+  auto* source = root.AddComponent<engine::AudioSource>();
+  source->loop = true;
+  source->playOnAwake = false;
+  source->volume(kToolVolume);
+  auto* sound = root.AddComponent<SoundControll>();
+  sound->_audioSource = source;
+  for (const char* kind : {"Cut", "Run"}) {
+    const std::string path = kToolSounds + look.sound + kind;
+    auto clip = engine::AudioClip::Load(path);
+    if (clip) {
+      sound->_audioClips.push_back(clip.value());
+      continue;
+    }
+    // Without a mixer (no audio device at all) nothing can be heard anyway: the tool plays on
+    // silently, as the rest of the game does.
+    engine::Log::Warning(clip.error() + "; the tool stays silent");
+    sound->_audioClips.push_back(engine::AudioClip::Silent(path, kSilentClipSeconds));
+  }
+  root.AddComponent<VibrationControl>();
+}
+
 GameObject* BuildTool(const ToolLook& look, Transform* parent) {
   GameObject* root = GameObject::Create(TemplateName(look.kind), parent);
   auto* tool = root->AddComponent<ToolController>();
@@ -240,6 +274,7 @@ GameObject* BuildTool(const ToolLook& look, Transform* parent) {
   if (look.trail != Trail::None) AddTrail(*tool, look);
   if (look.kind == WorkType::HairColor) root->AddComponent<ShowToolPopUps>();
   AddFeedback(*tool, look.kind);
+  AddSoundAndHaptics(*root, look);
   if (look.kind == WorkType::Foam) AddNozzle(*tool);
   if (look.kind == WorkType::Shaving) {
     AddBlade(*tool, look);

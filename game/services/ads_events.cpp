@@ -2,15 +2,14 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
-#include "engine/base/log.h"
 #include "engine/base/static_registry.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/services/ads.h"
-#include "engine/services/network.h"
+#include "engine/services/consent_dialog.h"
 #include "engine/services/services.h"
+#include "engine/store/store.h"
+#include "game/config/player_statistics.h"
 
 engine::Event<> AdsEvents::InterstialDismissed;
 engine::Event<> AdsEvents::GetReward;
@@ -29,6 +28,11 @@ const bool AdsEvents::resetRegistered = engine::StaticRegistry::Register("AdsEve
   instance.reset();
 });
 
+namespace {
+// The optional interstitial of the barbershop waits for the level number to pass this.
+constexpr int kFirstLevelWithOptionalInterstitials = 1;
+}  // namespace
+
 // ---------------------------------------------------------------- instance and lifecycle
 
 AdsEvents* AdsEvents::Instance() {
@@ -41,76 +45,82 @@ void AdsEvents::Awake() {
   if (!instance) instance = this;
 }
 
-void AdsEvents::Start() { EnsureBridge(); }
-
-// ---------------------------------------------------------------- the provider bridge
-
-namespace {
-
-// The bridge's handlers, keyed by this tag (not an engine object: they are not tied to any).
-const char kBridge = 0;
-engine::EventKey Key(const char* name) { return {&kBridge, name}; }
-// The provider the bridge is laid on (compared by address only, never followed).
-const void* g_bridged = nullptr;
-const bool kBridgeReset = engine::StaticRegistry::Register("AdsEvents.bridge", [] { g_bridged = nullptr; });
-
-}  // namespace
-
-void AdsEvents::EnsureBridge() {
-  (void)kBridgeReset;
+void AdsEvents::Start() {
+  engine::Ref<AdsEvents> self(this);
   engine::AdsProvider& ads = engine::Services::Ads();
-  if (g_bridged == &ads) return;
-  g_bridged = &ads;
-  ads.interstitial.hidden.Add(Key("interstitial hidden"), [&ads](const std::string&) {
-    InterstialDismissed();
-    ads.LoadInterstitial();
+  ads.SetSdkKey(ads_build_settings::kSdkKey);
+  ads.Initialize([self] {
+    AdsEvents* events = self.get();
+    if (!events) return;
+    events->ConsentCheck(engine::Services::Ads().configuration());
+    events->OnAdSdkInitialized();
   });
-  ads.interstitial.displayFailed.Add(Key("interstitial failed"), [](const std::string& placement, int code) {
-    engine::Log::Info(fmt::format("AdsEvents: interstitial \"{}\" failed to display ({})", placement, code));
-    InterstialDisplayFailed();
-  });
-  ads.rewardReceived.Add(Key("reward"), [](const std::string&) { GetReward(); });
-  ads.rewarded.hidden.Add(Key("rewarded hidden"), [&ads](const std::string&) {
-    RewardDismissed();
-    ads.LoadRewarded();
-  });
-  // A rewarded video that could not be shown is over for whoever offered it: no reward comes.
-  ads.rewarded.displayFailed.Add(Key("rewarded failed"), [](const std::string&, int) { RewardDismissed(); });
+  StartCoroutine(CoolDownRoutine());
+}
+
+void AdsEvents::OnApplicationQuit() {
+  if (engine::Prefs::GetInt(_accepted, 0) == 0) engine::Services::Ads().SetHasUserConsent(false);
+}
+
+// ---------------------------------------------------------------- consent
+
+void AdsEvents::ConsentCheck(const engine::AdsSdkConfiguration& configuration) {
+  if (configuration.consentDialogState == engine::ConsentDialogState::DoesNotApply) return;
+  if (engine::Prefs::GetInt(_accepted, 0) != 0) return;
+  engine::Services::Consent().Show(ads_build_settings::kTermsOfServiceUrl, ads_build_settings::kPrivacyPolicyUrl,
+                                   &AdsEvents::TermsOfServiceDialogClosed);
+}
+
+void AdsEvents::TermsOfServiceDialogClosed() {
+  // Unsaved, the consent still holds for this run; the store says why it could not keep it.
+  (void)engine::Prefs::SetInt(_accepted, 1);
+  engine::Services::Ads().SetHasUserConsent(true);
+}
+
+// ---------------------------------------------------------------- the SDK is ready
+
+void AdsEvents::OnAdSdkInitialized() {
+  // Once per component: a second initialised callback (the SDK started again) adds nothing.
+  if (subscribed) return;
+  subscribed = true;
+  engine::AdsProvider& ads = engine::Services::Ads();
+  for (const std::string& id : ads_build_settings::kTestDeviceAdvertisingIds)
+    ads.SetTestDeviceAdvertisingIdentifiers({id});
+  SubscribeCallbacks();
+  LoadInterstitial();
+  LoadRewardedAd();
+  StartCoroutine(RewardedKeeperRoutine());
+}
+
+engine::Routine AdsEvents::RewardedKeeperRoutine() {
+  for (;;) {
+    if (!engine::Services::Ads().IsRewardedReady()) LoadRewardedAd();
+    co_await engine::WaitForSecondsRealtime{kRewardedKeeperSeconds};
+  }
+}
+
+engine::Routine AdsEvents::CoolDownRoutine() {
+  for (;;) {
+    co_await engine::WaitUntil{[] { return !canShow; }};
+    co_await engine::WaitForSecondsRealtime{static_cast<float>(InterTime)};
+    canShow = PlayerStatistics::Level() > kFirstLevelWithOptionalInterstitials;
+  }
 }
 
 // ---------------------------------------------------------------- showing
 
-bool AdsEvents::IsRewardedReady() {
-  EnsureBridge();
-  engine::AdsProvider& ads = engine::Services::Ads();
-  if (ads.IsRewardedReady()) return true;
-  if (ads.IsInitialized()) ads.LoadRewarded();
-  return false;
-}
+bool AdsEvents::IsRewardedReady() { return engine::Services::Ads().IsRewardedReady(); }
 
 void AdsEvents::RequestRewarded() {
-  EnsureBridge();
   engine::AdsProvider& ads = engine::Services::Ads();
   if (ads.IsInitialized() && !ads.IsRewardedReady()) ads.LoadRewarded();
 }
 
-bool AdsEvents::IsInterstitialReady() {
-  EnsureBridge();
-  engine::AdsProvider& ads = engine::Services::Ads();
-  if (ads.IsInterstitialReady()) return true;
-  if (ads.IsInitialized()) ads.LoadInterstitial();
-  return false;
-}
+void AdsEvents::ShowRewarded(const std::string& placement) { engine::Services::Ads().ShowRewarded(placement); }
 
-void AdsEvents::ShowRewarded(const std::string& placement) {
-  EnsureBridge();
-  engine::Services::Ads().ShowRewarded(placement);
-}
+bool AdsEvents::IsInterstitialReady() { return engine::Services::Ads().IsInterstitialReady(); }
 
-void AdsEvents::ShowInterstitial(const std::string& placement) {
-  EnsureBridge();
-  engine::Services::Ads().ShowInterstitial(placement);
-}
+void AdsEvents::ShowInterstitial(const std::string& placement) { engine::Services::Ads().ShowInterstitial(placement); }
 
 bool AdsEvents::TryShowRewarded(const std::string& placement) {
   if (!IsRewardedReady()) return false;
@@ -141,69 +151,4 @@ void AdsEvents::EndTimer() {
   routineTimer = {};
   time = static_cast<int>(std::fmod(timer, static_cast<float>(kSecondsPerMinute)));
   timer = 0.0f;
-}
-
-// ---------------------------------------------------------------- reports
-
-AdsEvents::ReportEvents& AdsEvents::ReportEvents::Instance() {
-  static ReportEvents reports;  // stateless: nothing to reset between tests
-  return reports;
-}
-
-std::string AdsEvents::ReportEvents::LevelStartLine(int level_number, const std::string& level_name, int level_count,
-                                                    int level_loop, bool level_random, const std::string& level_diff) {
-  return fmt::format(
-      "ReportEvents level_start level_number={} level_name={} level_count={} level_diff={} level_loop={} "
-      "level_random={}",
-      level_number, level_name, level_count, level_diff, level_loop, level_random);
-}
-
-void AdsEvents::ReportEvents::SendLevelStart(int level_number, const std::string& level_name, int level_count,
-                                             int level_loop, bool level_random, const std::string& level_diff) {
-  engine::Log::Info(LevelStartLine(level_number, level_name, level_count, level_loop, level_random, level_diff));
-}
-
-void AdsEvents::ReportEvents::SendLevelFinish(int level_number, const std::string& level_name, int level_count,
-                                              int level_loop, bool level_random, const std::string& level_diff,
-                                              const std::string& result, int time, int progress) {
-  engine::Log::Info(
-      fmt::format("ReportEvents level_finish level_number={} level_name={} level_count={} level_diff={} level_loop={} "
-                  "level_random={} result={} time={} progress={}",
-                  level_number, level_name, level_count, level_diff, level_loop, level_random, result, time, progress));
-}
-
-void AdsEvents::ReportEvents::SendAdsAvaliable(const std::string& ad_type, const std::string& placement,
-                                               const std::string& result, bool connection) {
-  engine::Log::Info(fmt::format("ReportEvents video_ads_available ad_type={} placement={} result={} connection={}",
-                                ad_type, placement, result, connection));
-}
-
-void AdsEvents::ReportEvents::SendAdsStart(const std::string& ad_type, const std::string& placement, bool connection,
-                                           const std::string& result) {
-  engine::Log::Info(fmt::format("ReportEvents video_ads_started ad_type={} placement={} result={} connection={}",
-                                ad_type, placement, result, connection));
-}
-
-void AdsEvents::ReportEvents::SendAdsWatch(const std::string& ad_type, const std::string& placement, bool connection,
-                                           const std::string& result) {
-  engine::Log::Info(fmt::format("ReportEvents video_ads_watch ad_type={} placement={} result={} connection={}", ad_type,
-                                placement, result, connection));
-}
-
-namespace {
-bool Connected() { return engine::Network::reachability() != engine::NetworkReachability::NotReachable; }
-}  // namespace
-
-void AdsEvents::ReportEvents::SendAdsAvaliable(const std::string& ad_type, const std::string& placement,
-                                               const std::string& result) {
-  SendAdsAvaliable(ad_type, placement, result, Connected());
-}
-
-void AdsEvents::ReportEvents::SendAdsStart(const std::string& ad_type, const std::string& placement) {
-  SendAdsStart(ad_type, placement, Connected(), "start");
-}
-
-void AdsEvents::ReportEvents::SendAdsWatch(const std::string& ad_type, const std::string& placement,
-                                           const std::string& result) {
-  SendAdsWatch(ad_type, placement, Connected(), result);
 }

@@ -1,36 +1,44 @@
 #pragma once
-// AdsEvents: the advertising module and its analytics reports.
-// Stand-in: what the screens and the barbershop call, until the advertising module is built on
-// the same names.
-//   - The ad events. A bridge turns the ad provider's callbacks into them (interstitial hidden:
-//     InterstialDismissed; interstitial failed to display: InterstialDisplayFailed; reward
-//     received: GetReward; rewarded hidden or failed to display: RewardDismissed). The bridge is
-//     laid once per provider, by the AdsEvents object of the gameplay scene when it starts or by
-//     the first ready check or show below, so each callback raises its event once.
-//   - IsRewardedReady / IsInterstitialReady also ask the provider to load one when none is ready
-//     (in place of the module's keeper routine); RequestRewarded asks without checking;
-//     ShowRewarded / ShowInterstitial show through the provider. A hidden ad asks for the next.
-//   - TryShowRewarded, the opening the reward screens share: the ready check, the show and the
-//     two reports a rewarded placement makes when it shows a video.
-//   - canShow, the ad unit ids (the provider is addressed by placement; the ids only name the
-//     units in reports) and the level timer (StartTimerRoutine, EndTimer, time).
-//   - The reports (ReportEvents) as platform log lines until the analytics ports are wired in:
-//       "ReportEvents level_start level_number={n} level_name={name} level_count={n} level_diff={text}
-//        level_loop={n} level_random={true|false}"
-//       "ReportEvents level_finish <the same six> result={win|lose} time={n} progress={n}"
-//       "ReportEvents video_ads_available ad_type={type} placement={p} result={r} connection={bool}"
-//       "ReportEvents video_ads_started ad_type={type} placement={p} result={r} connection={bool}"
-//       "ReportEvents video_ads_watch ad_type={type} placement={p} result={r} connection={bool}"
+// AdsEvents: the one advertising component of the game, on the ad provider's port
+// (engine/services/ads.h).
+//   Start: the SDK key is set and the SDK started; once it is initialised, the consent dialog is
+//          shown if consent applies and the player never closed it ("accepted"), the test devices
+//          are set, the provider's callbacks are subscribed, one interstitial and one rewarded
+//          video are loaded, and the rewarded keeper asks for a video every 10 s while none is
+//          ready. The cool-down routine runs from Start too.
+//   Callbacks: a load resets its kind's failure count; a failed load retries after 2^min(6, n)
+//          seconds (n: that kind's consecutive failures); a failed display loads again at once;
+//          a hidden ad raises its event and loads the next; a reward raises GetReward.
+//   Events for the screens that offer ads: InterstialDismissed, GetReward (always before the
+//          RewardDismissed of the same video), RewardDismissed.
+//   Cool-down: after canShow goes false (a screen showed an interstitial), InterTime seconds pass
+//          before canShow = (level number > 1).
+//   Level timer: StartTimerRoutine (the menu hides), EndTimer (the level should be won), time.
+// The screens show ads themselves: they test readiness and show through the static helpers below
+// (which only forward to the provider), then subscribe to the events.
 //
-// Lifetime: the static events do not own their subscribers (see engine/core/event.h); they, the
-// flags, the instance and the bridge are reset between tests. The bridge's handlers belong to the
-// provider they were laid on and go with it.
+// On purpose:
+//   - A display failure also ends the show for the screen that asked: an interstitial raises
+//     InterstialDisplayFailed, a rewarded video RewardDismissed. Otherwise the screens would wait
+//     for a dismissal that never comes (the result window after the photo, a reward button).
+//   - The waits (back-off, keeper, cool-down) count the world's unscaled seconds (the same in a
+//     replay), not game time: the result window hurries the game at three times its speed, which
+//     must not shorten the cool-down.
+//
+// Lifetime: the provider's callbacks are member functions of this component (dropped with it);
+// the static events do not own their subscribers (see engine/core/event.h). The events, flags,
+// the instance and the level time are reset between tests (static registry).
 #include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/services/ads_build_settings.h"
+
+namespace engine {
+struct AdsSdkConfiguration;
+}
 
 class AdsEvents : public engine::Behaviour {
  public:
@@ -42,10 +50,27 @@ class AdsEvents : public engine::Behaviour {
   static engine::Event<> InterstialDisplayFailed;
 
   // --- ad units and the cool-down
-  static inline const std::string interstitialAdUnitId = "0000000000000001";
-  static inline const std::string rewardedAdUnitId = "0000000000000002";
+  static inline const std::string interstitialAdUnitId = ads_build_settings::kInterstitialAdUnitId;
+  static inline const std::string rewardedAdUnitId = ads_build_settings::kRewardedAdUnitId;
   // The cool-down allows the next optional interstitial; every screen that shows one clears it.
   static bool canShow;
+  int InterTime = 0;  // seconds of the cool-down (set by the scene)
+  // Warning: coupled to saved data (1 once the player closed the consent dialog).
+  static inline const std::string _accepted = "accepted";
+
+  // --- loading
+  static constexpr int kLongestBackOffPower = 6;  // 2^6 = 64 s
+  static constexpr float kRewardedKeeperSeconds = 10.0f;
+  int retryAttempt = 0;   // consecutive failed interstitial loads
+  int retryAttemptR = 0;  // consecutive failed rewarded loads
+  // Seconds before the next try after `failures` failed loads in a row: 2, 4, ... 64, 64 ...
+  static float BackOffSeconds(int failures);
+  void LoadInterstitial();
+  void LoadRewardedAd();
+
+  // --- consent
+  // The consent dialog's closing callback: stores "accepted" and tells the SDK of the consent.
+  static void TermsOfServiceDialogClosed();
 
   // --- the level timer
   // Seconds part (below a minute) of the level time last measured by EndTimer.
@@ -57,8 +82,9 @@ class AdsEvents : public engine::Behaviour {
   // Stops it: time = the whole part of (timer mod 60); timer = 0 (the level should be won).
   void EndTimer();
 
-  // --- showing
+  // --- showing (placements test readiness, then show; nothing is loaded here)
   static bool IsRewardedReady();
+  // Asks for a rewarded video now unless one is ready or on its way (the keeper does so anyway).
   static void RequestRewarded();
   static void ShowRewarded(const std::string& placement);
   static bool IsInterstitialReady();
@@ -76,8 +102,9 @@ class AdsEvents : public engine::Behaviour {
   // --- lifecycle
   void Awake() override;
   void Start() override;
+  void OnApplicationQuit() override;
 
-  // --- reports
+  // --- reports (the event analytics SDK, see report_events.cpp)
   class ReportEvents {
    public:
     struct AdsType {
@@ -106,15 +133,32 @@ class AdsEvents : public engine::Behaviour {
     void SendAdsAvaliable(const std::string& ad_type, const std::string& placement, const std::string& result);
     void SendAdsStart(const std::string& ad_type, const std::string& placement);
     void SendAdsWatch(const std::string& ad_type, const std::string& placement, const std::string& result);
-
-    static std::string LevelStartLine(int level_number, const std::string& level_name, int level_count, int level_loop,
-                                      bool level_random, const std::string& level_diff);
   };
 
  private:
-  // Lays the provider bridge unless it is laid on the current provider.
-  static void EnsureBridge();
+  // --- start-up (ads_events.cpp)
+  void ConsentCheck(const engine::AdsSdkConfiguration& configuration);
+  void OnAdSdkInitialized();
+  engine::Routine CoolDownRoutine();
+  engine::Routine RewardedKeeperRoutine();
+  bool subscribed = false;
 
+  // --- the provider's callbacks (ads_events_callbacks.cpp)
+  void SubscribeCallbacks();
+  void OnInterstitialLoaded();
+  void OnInterstitialLoadFailed(int errorCode);
+  void OnInterstitialDisplayFailed(const std::string& placement, int errorCode);
+  void OnInterstitialHidden(const std::string& placement);
+  void OnRewardedLoaded();
+  void OnRewardedLoadFailed(int errorCode);
+  void OnRewardedDisplayFailed(const std::string& placement, int errorCode);
+  void OnRewardedDisplayed(const std::string& placement);
+  void OnRewardedClicked(const std::string& placement);
+  void OnRewardedHidden(const std::string& placement);
+  void OnRewardReceived(const std::string& placement);
+  engine::Routine LoadAfter(float seconds, bool interstitial);
+
+  // --- level timer
   engine::Routine TimerRoutine();
   engine::RoutineHandle routineTimer;
   static const bool resetRegistered;

@@ -2,55 +2,84 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/log.h"
+#include "engine/services/analytics.h"
+#include "engine/services/services.h"
+#include "game/services/ab_testing_triggers.h"
 
 namespace {
 
+using engine::ProgressionStatus;
+
 constexpr float kPercent = 100.0f;
 
-void Report(const std::string& line) { engine::Log::Info("ProgressAnalytics " + line); }
+// Warning: coupled to data (the catalogue's hierarchy names).
+constexpr const char* kRegular = "RegularLvls";
+constexpr const char* kBonus = "BonusLvls";
+constexpr const char* kMenu = "Menu";
 
-std::string End(float score) {
-  return fmt::format("{} ", score >= ProgressAnalytics::kCompleteFrom ? "Complete" : "Fail");
+void Report(ProgressionStatus status, const std::string& first, const std::string& second = "",
+            const std::string& third = "", std::optional<int> score = std::nullopt) {
+  engine::Services::Progression().Progression(status, first, second, third, score);
 }
 
-int Score(float score) { return static_cast<int>(score * kPercent); }
+ProgressionStatus EndStatus(float score) {
+  return score >= ProgressAnalytics::kCompleteFrom ? ProgressionStatus::Complete : ProgressionStatus::Fail;
+}
+
+std::string Numbered(const char* name, int n) { return fmt::format("{}{}", name, n); }
+std::string Seconds(const char* name, double seconds) { return fmt::format("{}{}", name, seconds); }
 
 }  // namespace
 
-void ProgressAnalytics::SendLvlStartEvent(int lvl) { Report(fmt::format("Start RegularLvls Level_{}", lvl)); }
+int ProgressAnalytics::ScoreOf(float score) { return static_cast<int>(score * kPercent); }
+
+// ---------------------------------------------------------------- the SDK and remote configuration
+
+void ProgressAnalytics::Awake() {
+  engine::ProgressionAnalytics& progression = engine::Services::Progression();
+  progression.remoteConfigsUpdated.Add(this, &ProgressAnalytics::OnRemoteConfigsUpdated);
+  progression.Initialize();
+}
+
+void ProgressAnalytics::OnRemoteConfigsUpdated() {
+  engine::ProgressionAnalytics& progression = engine::Services::Progression();
+  if (progression.IsRemoteConfigReady()) ABTestingTriggers::profile = progression.AbVariantId() != kNoProfileVariant;
+}
+
+// ---------------------------------------------------------------- reports
+
+void ProgressAnalytics::SendLvlStartEvent(int lvl) {
+  Report(ProgressionStatus::Start, kRegular, Numbered("Level_", lvl));
+}
 
 void ProgressAnalytics::SendBonusLvlStartEvent(int bonusLvlCount) {
-  Report(fmt::format("Start BonusLvls BonusLevel_{}", bonusLvlCount));
+  Report(ProgressionStatus::Start, kBonus, Numbered("BonusLevel_", bonusLvlCount));
 }
 
 void ProgressAnalytics::SendLvlEndEvent(int lvl, float score) {
-  Report(End(score) + fmt::format("level_{} Score_{}", lvl, Score(score)));
+  Report(EndStatus(score), Numbered("level_", lvl), "", "", ScoreOf(score));
 }
 
 void ProgressAnalytics::SendBonusLvlEndEvent(int lvl, float score) {
-  Report(End(score) + fmt::format("BonusLvls level_{} Score_{}", lvl, Score(score)));
+  Report(EndStatus(score), kBonus, Numbered("level_", lvl), "", ScoreOf(score));
 }
 
 void ProgressAnalytics::SendLvlRetryEvent(int lvl, int count) {
-  Report(fmt::format("Start RegularLvls Level_{} Count_{}", lvl, count));
+  Report(ProgressionStatus::Start, kRegular, Numbered("Level_", lvl), Numbered("Count_", count));
 }
 
 void ProgressAnalytics::SendBonusLvlRetryEvent(int bonusLvlCount, int count) {
-  Report(fmt::format("Start BonusLvls BonusLevel_{} Count_{}", bonusLvlCount, count));
+  Report(ProgressionStatus::Start, kBonus, Numbered("BonusLevel_", bonusLvlCount), Numbered("Count_", count));
 }
 
 void ProgressAnalytics::SendLvlQuitEvent(int lvl, double seconds) {
-  Report(fmt::format("Quit RegularLvls Level_{} TimeOnLevel_{}", lvl, seconds));
+  Report(ProgressionStatus::Quit, kRegular, Numbered("Level_", lvl), Seconds("TimeOnLevel_", seconds));
 }
 
 void ProgressAnalytics::SendBonusLvlQuitEvent(int bonusLvlCount, double seconds) {
-  Report(fmt::format("Quit BonusLvls BonusLevel_{} TimeOnLevel_{}", bonusLvlCount, seconds));
+  Report(ProgressionStatus::Quit, kBonus, Numbered("BonusLevel_", bonusLvlCount), Seconds("TimeOnLevel_", seconds));
 }
 
-std::string ProgressAnalytics::MenuQuitLine(int lvl, double seconds) {
-  // Seconds in their shortest exact text form: 0 -> "0", 12.5 -> "12.5".
-  return fmt::format("ProgressAnalytics Quit Menu AfterLevel_{} TimeOnMenu_{}", lvl, seconds);
+void ProgressAnalytics::SendMenuQuitEvent(int lvl, double seconds) {
+  Report(ProgressionStatus::Quit, kMenu, Numbered("AfterLevel_", lvl), Seconds("TimeOnMenu_", seconds));
 }
-
-void ProgressAnalytics::SendMenuQuitEvent(int lvl, double seconds) { engine::Log::Info(MenuQuitLine(lvl, seconds)); }

@@ -1,18 +1,21 @@
 #pragma once
-// ProgressAnalytics: the progression-analytics reports (static operations).
-// Stand-in: each report is written to the platform log as one line, until the analytics ports
-// are wired in:
-//   "ProgressAnalytics Start RegularLvls Level_{level}"                  a regular level is shown
-//   "ProgressAnalytics Start BonusLvls BonusLevel_{level}"               a bonus level is shown
-//   "ProgressAnalytics {Complete|Fail} level_{level} Score_{score}"      a regular level is finished
-//   "ProgressAnalytics {Complete|Fail} BonusLvls level_{level} Score_{score}"  a bonus level is finished
-//   "ProgressAnalytics Start RegularLvls Level_{level} Count_{retries}"  a regular level is hidden
-//   "ProgressAnalytics Start BonusLvls BonusLevel_{level} Count_{retries}"  a bonus level is hidden
-//   "ProgressAnalytics Quit RegularLvls Level_{level} TimeOnLevel_{seconds}"  quit during a level
-//   "ProgressAnalytics Quit BonusLvls BonusLevel_{level} TimeOnLevel_{seconds}"
-//   "ProgressAnalytics Quit Menu AfterLevel_{level} TimeOnMenu_{seconds}"     quit (scene controller)
-// An end is Complete from an accuracy of 0.5 on; its score is the whole part of accuracy x 100.
-// Seconds are written in their shortest exact text form.
+// ProgressAnalytics: the progression analytics SDK's reports (static operations) and, as a scene
+// component, its start: when created it initialises the SDK and listens for remote
+// configuration, and each time one is ready it sets ABTestingTriggers::profile (the A/B variant
+// is not "0").
+//
+// Reports (status; hierarchy names; score):
+//   a regular level is shown       Start     RegularLvls, Level_{L}
+//   a bonus level is shown         Start     BonusLvls, BonusLevel_{L}
+//   a regular level is finished    Complete (accuracy from 0.5 on) or Fail;  level_{L};  accuracy x 100
+//   a bonus level is finished      Complete or Fail;  BonusLvls, level_{L};  accuracy x 100
+//   a level is hidden              Start     RegularLvls, Level_{L}, Count_{retries}
+//                                            (BonusLvls, BonusLevel_{L}, Count_{retries})
+//   quit during a level            Quit      RegularLvls, Level_{L}, TimeOnLevel_{seconds}
+//                                            (BonusLvls, BonusLevel_{L}, TimeOnLevel_{seconds})
+//   quit (scene controller)        Quit      Menu, AfterLevel_{L}, TimeOnMenu_{seconds}
+// Scores are the whole part of accuracy x 100; seconds are written in their shortest exact text
+// form (0, 12.5, 5.325929011).
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -20,6 +23,8 @@
 class ProgressAnalytics : public engine::Behaviour {
  public:
   static constexpr float kCompleteFrom = 0.5f;
+  // Warning: coupled to data (the A/B variant of players kept out of the profile pose).
+  static inline const std::string kNoProfileVariant = "0";
 
   // --- reports
   static void SendLvlStartEvent(int lvl);
@@ -33,6 +38,12 @@ class ProgressAnalytics : public engine::Behaviour {
   // The application quits: level number and seconds since the meta scene was last opened.
   static void SendMenuQuitEvent(int lvl, double seconds);
 
-  // --- report texts
-  static std::string MenuQuitLine(int lvl, double seconds);
+  // The whole part of score x 100.
+  static int ScoreOf(float score);
+
+  // --- lifecycle
+  void Awake() override;
+
+ private:
+  void OnRemoteConfigsUpdated();
 };

@@ -14,7 +14,9 @@ int CoinAnim::CyclesFor(int n) {
   return cycles > kMostCycles ? kCyclesAboveMost : cycles;
 }
 
-void CoinAnim::Awake() {
+void CoinAnim::OnEnable() {
+  elapsed = 0.0f;
+  emittedCycles = 0;
   if (engine::GameObject* field = engine::GameObject::FindWithTag(_forceFieldTag))
     _particleSystemForceField = field->transform();
   OnMoneyUpdate(PlayerStatistics::LastEarned());
@@ -30,7 +32,8 @@ void CoinAnim::Update() {
     ++emittedCycles;
   }
   engine::ParticleSystem* coins = _coins.get();
-  if (emittedCycles >= burst.cycleCount && (!coins || coins->particleCount() == 0)) engine::Destroy(gameObject());
+  if (destroyWhenOver && emittedCycles >= burst.cycleCount && (!coins || coins->particleCount() == 0))
+    engine::Destroy(gameObject());
 }
 
 void CoinAnim::EmitCycle() {

@@ -6,7 +6,8 @@
 // cap). Each cycle throws between minCount and maxCount coins, repeatInterval apart; each coin
 // flies from around the effect to the force field and ends there. Without a force field the
 // coins fly the way the particle system throws them. The effect object goes once its last coin is
-// gone.
+// gone, unless it is pooled (destroyWhenOver false): then it waits to be shown again, and each
+// showing sizes and throws a new burst.
 //
 // Lifetime: the particle system and the force field are weak references; the object destroys
 // itself when the burst is over.
@@ -38,6 +39,7 @@ class CoinAnim : public engine::Behaviour {
   Burst burst;
   float flightSpeed = 12.0f;  // world units per second towards the force field
   float spread = 0.4f;        // coins start this far around the effect's centre
+  bool destroyWhenOver = true;
 
   // --- state
   engine::Ref<engine::Transform> _particleSystemForceField;
@@ -47,7 +49,7 @@ class CoinAnim : public engine::Behaviour {
   static int CyclesFor(int n);
 
   // --- lifecycle
-  void Awake() override;
+  void OnEnable() override;
   void Update() override;
 
  private:

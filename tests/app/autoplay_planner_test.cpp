@@ -142,11 +142,14 @@ TEST(GestureInput, ATapIsAPressThenAReleaseAndAStrokeMovesInFingerSizedSteps) {
   frames.clear();
   input.Queue({{{0.0f, 0.0f}, {30.0f, 0.0f}}, 1}, 100.0f);  // 3 pixels a frame on a 100-pixel window
   run();
-  ASSERT_EQ(frames.size(), 13u) << "press, a rest, ten moves, release";
-  EXPECT_TRUE(frames[1].held && !frames[1].pressed);
-  EXPECT_EQ(frames[1].pointer, frames[0].pointer) << "the tool lands before it works";
-  EXPECT_EQ(frames[1].touches[0].phase, engine::TouchPhase::Stationary);
-  for (size_t i = 2; i + 1 < frames.size(); ++i) {
+  const size_t rest = app::autoplay::GestureInput::kStrokeRestFrames;
+  ASSERT_EQ(frames.size(), 1u + rest + 10u + 1u) << "press, the rest while the ring empties, ten moves, release";
+  for (size_t i = 1; i <= rest; ++i) {
+    EXPECT_TRUE(frames[i].held && !frames[i].pressed);
+    EXPECT_EQ(frames[i].pointer, frames[0].pointer) << "the tool lands and waits before it works";
+    EXPECT_EQ(frames[i].touches[0].phase, engine::TouchPhase::Stationary);
+  }
+  for (size_t i = rest + 1; i + 1 < frames.size(); ++i) {
     EXPECT_TRUE(frames[i].held && !frames[i].pressed);
     EXPECT_NEAR(frames[i].pointer.x - frames[i - 1].pointer.x, 3.0f, 1e-4f);
     EXPECT_EQ(frames[i].touches[0].phase, engine::TouchPhase::Moved);

@@ -97,8 +97,9 @@ std::string LastDressing(const std::string& log) {
 
 TEST_F(BarbershopTest, TheFirstFurnishingAndAChosenItemOutlastTheVisitAndARestart) {
   // From the photo to the next level: the photo shows 2.2 s, then the result; after "no, thanks"
-  // the continue button pops in; the count then finishes and the window closes.
-  const std::string throughTheResult = std::string("+150 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n";
+  // the continue button pops in; the count then finishes and the window closes. The photo's
+  // interstitial stands between the photo and the result for its 3 s.
+  const std::string throughTheResult = std::string("+330 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n";
   std::string script =
       std::string("# the first level (it pays 150), its single chest declined, then the barbershop\n") +
       "# opens before the second\n" + "40 tap " + kScene + "\n" + "+30 tap " + kStageButton + "\n" + throughTheResult +
@@ -112,7 +113,7 @@ TEST_F(BarbershopTest, TheFirstFurnishingAndAChosenItemOutlastTheVisitAndARestar
   script += std::string("+20 tap ") + kCollectionExit + "\n" +
             "# play the second level to the next; its key and the first make three: the chest room\n" + "+40 tap " +
             kPlay + "\n" + "+40 tap " + kStageButton + "\n" + throughTheResult + reward_taps::OpenThreeChests();
-  const ProgramRun first = Play(script, 2160, "first");
+  const ProgramRun first = Play(script, 2560, "first");
   ASSERT_EQ(first.exitCode, 0) << first.output;
 
   const std::string log = Log();
@@ -135,9 +136,10 @@ TEST_F(BarbershopTest, TheFirstFurnishingAndAChosenItemOutlastTheVisitAndARestar
   ASSERT_TRUE(std::regex_match(mask, std::regex("Mask_[A-Za-z]+"))) << "a mask was chosen: \"" << mask << "\"";
   EXPECT_EQ(record.at("_unlockedAccessories").at("Opened").get<std::string>(), mask + " ")
       << "bought, chosen, saved without its dot";
-  const size_t nextLevel = log.find("ProgressAnalytics Start RegularLvls Level_2");
-  ASSERT_NE(nextLevel, std::string::npos) << "the second level was played to the next: " << log;
-  EXPECT_NE(LastDressing(log.substr(nextLevel)).find("mask " + mask), std::string::npos)
+  const std::string reports = ReadFile(root / "data" / "analytics.jsonl");
+  ASSERT_NE(reports.find(R"("progression01":"RegularLvls","progression02":"Level_2"})"), std::string::npos)
+      << "the second level was played to the next: " << reports;
+  EXPECT_NE(LastDressing(log).find("mask " + mask), std::string::npos)
       << "the next level's customer wears it: " << LastDressing(log);
   EXPECT_EQ(record.at("level").get<int>(), 2);
 

@@ -30,9 +30,10 @@ constexpr const char* kNoThanks = "0.5 0.885";     // the result window's "no, t
 constexpr const char* kFinish = "0.5 0.911";       // its continue button, once the money is taken (y -790)
 constexpr const char* kPlay = "0.5 0.896";         // the barbershop's play button (canvas y -760)
 
-// From the photo to the next level: the photo shows 2.2 s, then the result; after "no, thanks"
-// the continue button pops in within 1.3 s; the count then finishes and the window closes.
-const std::string kThroughTheResult = std::string("+150 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n";
+// From the photo to the next level: the photo shows 2.2 s, then the interstitial 3 s (the local ad
+// provider's countdown), then the result; after "no, thanks" the continue button pops in within
+// 1.3 s; the count then finishes and the window closes.
+const std::string kThroughTheResult = std::string("+330 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n";
 // After the first level (level number 0) the single chest is offered: declined.
 const std::string kThroughTheFirstResult = kThroughTheResult + reward_taps::DeclineTheSingleChest();
 
@@ -107,6 +108,8 @@ class LevelLoopTest : public ::testing::Test {
   }
   int SavedLevel() { return Saved("level"); }
   std::string Log() { return ReadFile(root / "data" / "barber.log"); }
+  // The analytics reports, one JSON object a line.
+  std::string Reports() { return ReadFile(root / "data" / "analytics.jsonl"); }
 
   fs::path root;
 };
@@ -116,14 +119,16 @@ TEST_F(LevelLoopTest, TheFirstLevelRunsFromItsTapToTheClosedResultWindowAndSaves
                              "40 tap " + kScene + "\n" +                        // tap to start
                              "+30 tap " + kStageButton + "\n" +                 // the photo
                              kThroughTheFirstResult);                           // the money; no chest
-  const ProgramRun run = Play(script, 480);
+  const ProgramRun run = Play(script, 660);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string log = Log();
+  const std::string reports = Reports();
   EXPECT_NE(log.find("started polaroid"), std::string::npos) << log;
-  EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_0 Count_0"), std::string::npos) << log;
-  EXPECT_NE(log.find("ReportEvents level_finish level_number=0"), std::string::npos) << log;
+  EXPECT_NE(reports.find(R"("progression02":"Level_0","progression03":"Count_0")"), std::string::npos) << reports;
+  EXPECT_NE(reports.find(R"("event":"level_finish","params":{"level_number":0)"), std::string::npos) << reports;
   EXPECT_EQ(Count(log, "pressed"), 1) << "the money was taken once";
-  EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_1"), std::string::npos) << "the next level started";
+  EXPECT_NE(reports.find(R"("progression01":"RegularLvls","progression02":"Level_1"})"), std::string::npos)
+      << "the next level started";
   EXPECT_EQ(SavedLevel(), 1);
   EXPECT_EQ(Saved("money"), 150) << "the first level's window shows 150 and pays it";
   EXPECT_EQ(Saved("lastEarned"), 150);
@@ -144,16 +149,20 @@ TEST_F(LevelLoopTest, StagesEndWithTheNextButtonAndABonusLevelEndsOnceItsCountdo
                              "+40 tap " + kPlay + "\n" +         // and goes back to play by itself: nothing
                              "+70 tap " + kScene + "\n" +        // the countdown starts; the tutorial goes
                              "+20 tap " + kStageButton + "\n" +  // no next button on a bonus level: nothing
-                             "+150 tap " + kNoThanks + "\n" +    // the countdown ran out long ago
+                             "+450 tap " + kNoThanks + "\n" +    // the countdown and the interstitial are over
                              "+90 tap " + kFinish + "\n");
-  const ProgramRun run = Play(script, 860, "--assets " + assets.string());
+  const ProgramRun run = Play(script, 1360, "--assets " + assets.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string log = Log();
+  const std::string reports = Reports();
   EXPECT_EQ(Count(log, "nextStage"), 1) << log;
-  EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_0 Count_0"), std::string::npos) << log;
-  EXPECT_NE(log.find("ProgressAnalytics Start BonusLvls BonusLevel_1\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("BonusLvls level_1 Score_"), std::string::npos) << "the bonus level ended";
-  EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_2"), std::string::npos) << "and the next one began";
+  EXPECT_NE(reports.find(R"("progression02":"Level_0","progression03":"Count_0")"), std::string::npos) << reports;
+  EXPECT_NE(reports.find(R"("progression01":"BonusLvls","progression02":"BonusLevel_1"})"), std::string::npos)
+      << reports;
+  EXPECT_NE(reports.find(R"("progression01":"BonusLvls","progression02":"level_1","score":)"), std::string::npos)
+      << "the bonus level ended";
+  EXPECT_NE(reports.find(R"("progression01":"RegularLvls","progression02":"Level_2"})"), std::string::npos)
+      << "and the next one began";
   EXPECT_EQ(SavedLevel(), 2);
 }
 

@@ -36,7 +36,8 @@ constexpr const char* kUpgradeExit = "0.935 0.693";  // its upgrade window's exi
 constexpr const char* kWheelButton = "0.852 0.630";  // its wheel's button (canvas 380, -250)
 constexpr const char* kWheelExit = "0.907 0.135";    // the wheel window's exit (canvas 440, 700)
 
-std::string ThroughTheResult() { return std::string("+150 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n"; }
+// The photo and its interstitial (3 s) stand between the stage button and the result.
+std::string ThroughTheResult() { return std::string("+330 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n"; }
 
 // The three levels, each ended by its photo; the level number of each result decides its rewards.
 struct Script {
@@ -67,9 +68,10 @@ Script ThreeLevels() {
   const std::string third = std::string("+60 tap ") + kPlay + "\n+40 tap " + kStageButton + "\n" + ThroughTheResult();
   s.toTheWheel = s.toTheChestRoom + third;
   s.wheelStoppedFrame = LastFrame(s.toTheWheel) + 60 + reward_taps::kSpinFrames - 10;
-  // The barbershop after it offers the wheel too, its free spin used: a spin for a video.
+  // The barbershop after it offers the wheel too, its free spin used: a spin for a video. The
+  // barbershop opens behind its interstitial (3 s), the photo's cool-down being over by now.
   s.toTheBarbershopsWheel =
-      s.toTheWheel + reward_taps::SpinTheWheel() + "+60 tap " + kWheelButton + "\n" + reward_taps::SpinForAVideo();
+      s.toTheWheel + reward_taps::SpinTheWheel() + "+240 tap " + kWheelButton + "\n" + reward_taps::SpinForAVideo();
   s.barbershopsWheelStoppedFrame = LastFrame(s.toTheBarbershopsWheel) - 10;
   s.all = s.toTheBarbershopsWheel + "+30 tap " + kWheelExit + "\n+40 tap " + kPlay + "\n";
   s.frames = LastFrame(s.all) + 40;
@@ -130,10 +132,15 @@ TEST_F(RewardsLoopTest, ThreeKeysOpenTheChestRoomTheThirdResultAndTheBarbershopS
   const int fromWheel = MoneyNamed(log, R"(the wheel stops on segment \d: )", spins);
   EXPECT_EQ(chests, 3) << "each key opened a chest\n" << log;
   EXPECT_EQ(spins, 2) << "the free spin after the level, then one for a video in the barbershop\n" << log;
-  EXPECT_NE(log.find("video_ads_watch ad_type=rewarded placement=WheelOfFortune result=watched"), std::string::npos)
-      << log;
+  const std::string reports = ReadFile(root / "play" / "analytics.jsonl");
+  EXPECT_NE(reports.find(
+                R"("video_ads_watch","params":{"ad_type":"rewarded","placement":"WheelOfFortune","result":"watched")"),
+            std::string::npos)
+      << reports;
   EXPECT_GT(fromChests, 0) << "the first chests of a visit hold money";
-  EXPECT_NE(log.find("ProgressAnalytics Start RegularLvls Level_3"), std::string::npos) << "the fourth level began";
+  EXPECT_NE(reports.find(R"("progression_start","params":{"progression01":"RegularLvls","progression02":"Level_3")"),
+            std::string::npos)
+      << "the fourth level began";
 
   auto store = Store("play");
   ASSERT_TRUE(store);

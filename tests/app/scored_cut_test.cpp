@@ -171,8 +171,8 @@ class ScoredCutTest : public ::testing::Test {
   float ScoreOf(const std::vector<std::vector<glm::vec2>>& strokes, const std::string& name) {
     const fs::path script = root / (name + ".txt"), data = root / name;
     std::ofstream(script) << "40 tap " << kScene << "\n" << Script(strokes) << "+20 tap " << kPhoto << "\n";
-    // The photo shows 2.2 s before the level ends and is scored.
-    const int frames = 40 + Frames(strokes) + 20 + 180;
+    // The photo shows 2.2 s, then the photo's interstitial its 3 s, before the level ends and is scored.
+    const int frames = 40 + Frames(strokes) + 20 + 180 + 180;
     const ProgramRun run = RunProgram("--headless --frames " + std::to_string(frames) + " --input-script " +
                                       script.string() + " --data-dir " + data.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;

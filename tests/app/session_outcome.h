@@ -1,6 +1,6 @@
 #pragma once
 // What a run of the program leaves that a replay must reproduce: the saved record, the analytics
-// lines (the analytics file and the game's analytics reports in the log) and the last frame.
+// lines (the analytics file) and the last frame.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,11 +23,6 @@ struct SessionOutcome {
   std::vector<uint8_t> pixels;
 };
 
-// Reports the game writes to the log until the analytics module sends them (game/services).
-inline bool IsAnalyticsLine(const std::string& line) {
-  return line.starts_with("ProgressAnalytics ") || line.starts_with("ReportEvents ");
-}
-
 inline SessionOutcome ReadOutcome(const std::filesystem::path& data, const std::filesystem::path& screenshot) {
   SessionOutcome o;
   auto store = engine::OpenSqliteStore((data / "store.sqlite").string());
@@ -36,12 +31,8 @@ inline SessionOutcome ReadOutcome(const std::filesystem::path& data, const std::
     o.record = store.value()->GetString("PlayerData");
     o.recordBackup = store.value()->GetString("PlayerData.lastGood");
   }
-  for (const auto& file : {data / "analytics.jsonl", data / "barber.log"}) {
-    std::istringstream lines(ReadFile(file));
-    const bool wholeFile = file.filename() == "analytics.jsonl";
-    for (std::string line; std::getline(lines, line);)
-      if (wholeFile || IsAnalyticsLine(line)) o.analytics.push_back(line);
-  }
+  std::istringstream lines(ReadFile(data / "analytics.jsonl"));
+  for (std::string line; std::getline(lines, line);) o.analytics.push_back(line);
   auto picture = engine::Texture2D::LoadPNG(screenshot.string());
   EXPECT_TRUE(picture) << picture.error();
   if (picture) {

@@ -243,6 +243,48 @@ art::Sdf Camera(float s) {
   return art::Subtract(art::Union(body, bump), art::Subtract(art::Circle(vec2(48.0f, 44.0f) * s, 17.0f * s), lens));
 }
 
+art::Sdf Gear(float s) {
+  const vec2 centre = vec2(48.0f, 48.0f) * s;
+  art::Sdf gear = art::Circle(centre, 26.0f * s);
+  constexpr int kTeeth = 8;
+  for (int i = 0; i < kTeeth; ++i) {
+    const float turn = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kTeeth;
+    gear =
+        art::Union(gear, art::Rotate(art::Box(vec2(48.0f, 78.0f) * s, vec2(7.0f, 9.0f) * s, 2.5f * s), centre, turn));
+  }
+  return art::Subtract(gear, art::Circle(centre, 11.0f * s));
+}
+
+art::Sdf Speaker(float s) {
+  const auto box = art::Box(vec2(26.0f, 48.0f) * s, vec2(9.0f, 12.0f) * s, 2.0f * s);
+  const auto cone = art::Polygon({vec2(32, 60) * s, vec2(54, 80) * s, vec2(54, 16) * s, vec2(32, 36) * s});
+  const auto right = art::Box(vec2(80.0f, 48.0f) * s, vec2(18.0f, 40.0f) * s);
+  const auto waves = art::Union(art::Outline(art::Circle(vec2(52.0f, 48.0f) * s, 16.0f * s), 3.5f * s),
+                                art::Outline(art::Circle(vec2(52.0f, 48.0f) * s, 28.0f * s), 3.5f * s));
+  return art::Union(art::Union(box, cone), art::Intersect(waves, right));
+}
+
+art::Sdf Vibration(float s) {
+  const auto phone = art::Outline(art::Box(vec2(48.0f, 48.0f) * s, vec2(15.0f, 27.0f) * s, 6.0f * s), 3.5f * s);
+  const auto button = art::Circle(vec2(48.0f, 29.0f) * s, 3.5f * s);
+  art::Sdf shakes = art::Union(phone, button);
+  for (const float x : {14.0f, 22.0f, 74.0f, 82.0f}) {
+    const float reach = (x < 20.0f || x > 80.0f) ? 10.0f : 16.0f;
+    shakes = art::Union(shakes, art::Capsule(vec2(x, 48.0f - reach) * s, vec2(x, 48.0f + reach) * s, 3.0f * s));
+  }
+  return shakes;
+}
+
+// The mark over a switched-off feature's icon: a red bar with a white rim.
+std::shared_ptr<engine::Texture2D> OffMark(int size, float s) {
+  Canvas c(size, size);
+  const auto bar = art::Capsule(vec2(18, 18) * s, vec2(78, 78) * s, 6.0f * s);
+  c.Shadow(bar, {0.0f, -3.0f}, 4.0f, kShadow);
+  c.Fill(art::Offset(bar, 3.0f * s), kWhite);
+  c.Fill(bar, Hex(0xE0463A));
+  return c.ToTexture("Off");
+}
+
 art::Sdf PlayTriangle(float s) {
   return art::Offset(art::Polygon({vec2(32, 78) * s, vec2(78, 48) * s, vec2(32, 18) * s}), 3.0f * s);
 }
@@ -381,6 +423,10 @@ std::vector<ArtPicture> PaintSceneArt() {
       {"Interface/Icons/Next", WhiteIcon(kSmallIcon, NextArrow(smallScale), "Next")},
       {"Interface/Icons/Camera", WhiteIcon(kSmallIcon, Camera(smallScale), "Camera")},
       {"Interface/Icons/Play", WhiteIcon(kSmallIcon, PlayTriangle(smallScale), "Play")},
+      {"Interface/Icons/Settings", WhiteIcon(kSmallIcon, Gear(smallScale), "Settings")},
+      {"Interface/Icons/Sound", WhiteIcon(kSmallIcon, Speaker(smallScale), "Sound")},
+      {"Interface/Icons/Vibration", WhiteIcon(kSmallIcon, Vibration(smallScale), "Vibration")},
+      {"Interface/Icons/Off", OffMark(kSmallIcon, smallScale)},
       {"Interface/Buttons/Green", PillButton(Hex(0x6CCB5F), Hex(0x3E9E45), Hex(0x2A7031), "Green")},
       {"Interface/Buttons/Orange", PillButton(Hex(0xF7B04A), Hex(0xE0801F), Hex(0xA95A12), "Orange")},
       {"Interface/Buttons/Blue", PillButton(Hex(0x5AA6E6), Hex(0x2F76BD), Hex(0x1F5288), "Blue")},

@@ -119,6 +119,37 @@ TEST_F(LocalAdsTest, RewardedAdClosedBeforeItsCountdownGivesNoReward) {
   EXPECT_TRUE(tw.log().Contains("no reward"));
 }
 
+TEST_F(LocalAdsTest, ASkippableRewardedAdClosedAtOnceHeadlessRaisesOnlyItsHidden) {
+  ads->SetEarlyCloseRate(1.0f);
+  Initialize();
+  ads->LoadRewarded();
+  tw.StepSeconds(kLoadDelay + kFrame);
+  log.Listen(*ads);
+  ads->ShowRewarded("wheel");
+  tw.Step(3);
+  EXPECT_FALSE(ads->IsShowing()) << "the headless viewer takes the close at once";
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"rewarded displayed wheel", "rewarded hidden wheel"}));
+}
+
+TEST_F(LocalAdsTest, TheConfigurationSaysWhetherConsentAppliesOnceInitialisedAndTheSetUpIsKept) {
+  for (bool applies : {true, false}) {
+    auto provider = LocalAdsProvider::Create({.consentApplies = applies});
+    EXPECT_EQ(provider->configuration().consentDialogState, ConsentDialogState::Unknown);
+    provider->SetSdkKey("key");
+    provider->Initialize({});
+    tw.Step(2);
+    EXPECT_EQ(provider->configuration().consentDialogState,
+              applies ? ConsentDialogState::Applies : ConsentDialogState::DoesNotApply);
+    provider->SetTestDeviceAdvertisingIdentifiers({"a"});
+    provider->SetTestDeviceAdvertisingIdentifiers({"b"});
+    EXPECT_EQ(provider->testDevices(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(provider->sdkKey(), "key");
+    EXPECT_FALSE(provider->hasUserConsent().has_value());
+    provider->SetHasUserConsent(false);
+    EXPECT_EQ(provider->hasUserConsent(), false);
+  }
+}
+
 TEST_F(LocalAdsTest, ShowFailuresAreReportedToHandlersSubscribedAfterTheShow) {
   struct Case {
     const char* name;

@@ -23,8 +23,8 @@ TEST_F(NotificationsTest, ScheduledRemindersAreKeptInTheStoreSoonestFirst) {
   Services::Notifier().Schedule("comeback", "We miss you", "Customers are waiting", InHours(24));
   Services::Notifier().Schedule("wheel", "Free spin!", "Spin now", InHours(6));  // replaces the first
 
-  std::vector<ScheduledNotification> expected{{"wheel", "Free spin!", "Spin now", InHours(6)},
-                                              {"comeback", "We miss you", "Customers are waiting", InHours(24)}};
+  std::vector<ScheduledNotification> expected{{"wheel", "Free spin!", "Spin now", InHours(6), {}},
+                                              {"comeback", "We miss you", "Customers are waiting", InHours(24), {}}};
   EXPECT_EQ(Services::Notifier().Scheduled(), expected);
   // A fresh provider reads the same list back from the store.
   EXPECT_EQ(StoreNotifications().Scheduled(), expected);
@@ -38,6 +38,23 @@ TEST_F(NotificationsTest, ScheduledRemindersAreKeptInTheStoreSoonestFirst) {
   Services::Notifier().CancelAll();
   EXPECT_TRUE(Services::Notifier().Scheduled().empty());
   EXPECT_FALSE(Prefs::HasKey(StoreNotifications::kStoreKey));
+}
+
+TEST_F(NotificationsTest, AReminderKeepsItsStyleAndOneStoredWithoutAStyleReadsAsTheDefault) {
+  const NotificationStyle style{.sound = false,
+                                .vibrate = true,
+                                .lights = false,
+                                .smallIcon = NotificationSmallIcon::Star,
+                                .largeIcon = "app_icon"};
+  Services::Notifier().Schedule("7", "Come back", "A customer waits", InHours(3), style);
+  ASSERT_EQ(StoreNotifications().Scheduled().size(), 1u);
+  EXPECT_EQ(StoreNotifications().Scheduled()[0].style, style);
+
+  const int64_t fire = Clock::ToUnixMillis(InHours(2));
+  Prefs::SetString(StoreNotifications::kStoreKey, R"([{"id":"old","title":"t","body":"b","fireTimeUtcMs":)" +
+                                                      std::to_string(fire) + R"(,"smallIcon":"rocket"}])");
+  ASSERT_EQ(Services::Notifier().Scheduled().size(), 1u);
+  EXPECT_EQ(Services::Notifier().Scheduled()[0].style, NotificationStyle{}) << "an unknown icon is the bell";
 }
 
 TEST_F(NotificationsTest, AnUnreadableStoredListIsLoggedAndReplaced) {

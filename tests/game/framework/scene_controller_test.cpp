@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "game/config/player_statistics.h"
 #include "tests/game/framework/spine_fixture.h"
+#include "tests/game/services/analytics_lines.h"
 #include "tests/support/test_world.h"
 
 using namespace framework_test;
@@ -34,6 +35,7 @@ class SceneControllerTest : public ::testing::Test {
   }
 
   testing_support::TestWorld world;
+  analytics_test::AnalyticsLines analytics;  // after the world, which resets the ports
   std::vector<bool> blocker;
   int metaUnloaded = 0;
 };
@@ -136,7 +138,8 @@ TEST_F(SceneControllerTest, TheMenuQuitReportCarriesTheSecondsSinceTheMetaSceneL
   engine::Clock::Advance(std::chrono::milliseconds(90500));
   EXPECT_DOUBLE_EQ(s.scenes->GetTimeOnMenu(), 90.5);
   world.world().Quit();
-  EXPECT_TRUE(world.log().Contains("ProgressAnalytics Quit Menu AfterLevel_1 TimeOnMenu_90.5"));
+  EXPECT_TRUE(analytics.Contains(
+      "progression_quit progression01=Menu progression02=AfterLevel_1 progression03=TimeOnMenu_90.5"));
 }
 
 TEST_F(SceneControllerTest, TheMenuQuitReportCarriesZeroWhenTheMetaSceneNeverOpened) {
@@ -144,8 +147,9 @@ TEST_F(SceneControllerTest, TheMenuQuitReportCarriesZeroWhenTheMetaSceneNeverOpe
   engine::Clock::Advance(std::chrono::minutes(5));
   EXPECT_EQ(s.scenes->GetTimeOnMenu(), 0.0);
   world.world().Quit();
-  EXPECT_TRUE(world.log().Contains("ProgressAnalytics Quit Menu AfterLevel_0 TimeOnMenu_0"));
-  EXPECT_EQ(world.log().IndexOf("TimeOnMenu_"), world.log().IndexOf("TimeOnMenu_0")) << "reported once";
+  EXPECT_TRUE(
+      analytics.Contains("progression_quit progression01=Menu progression02=AfterLevel_0 progression03=TimeOnMenu_0"));
+  EXPECT_EQ(analytics.Count("TimeOnMenu_"), 1) << "reported once";
 }
 
 }  // namespace

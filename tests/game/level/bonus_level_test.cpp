@@ -146,7 +146,8 @@ TEST_F(BonusLevelTest, WithoutFallenScrapsTheEndOfTheCountdownEndsTheLevelWithTh
   EXPECT_EQ(customer(), nullptr) << "the vacuum stage removed the customer";
   EXPECT_EQ(PlayerStatistics::TotalStars(), 1);
   EXPECT_EQ(LevelResultData::MoneyAtStake, data.gameSettings.AB_BonusLvls[0]->Money.moneyForRound);
-  EXPECT_EQ(LogCount("ProgressAnalytics Start BonusLvls BonusLevel_1 Count_0"), 1);
+  EXPECT_EQ(ReportCount("progression_start progression01=BonusLvls progression02=BonusLevel_1 progression03=Count_0"),
+            1);
   EXPECT_FALSE(engine::GameObject::Find("BonusScenery")) << "the bonus scenery goes with the level";
 
   CloseResult();
@@ -252,7 +253,8 @@ TEST_F(BonusLevelTest, CuttingABonusCustomerDropsTuftsInItsHairColourThatPileOnT
   int resting = 0;
   for (auto* scrap : pool->GetComponentsInChildren<DestroyAfterFall>()) {
     const glm::vec3 at = scrap->transform()->position();
-    resting += at.y < -4.5f && at.y > -5.0f;  // on the bounds' floor at -5
+    // On the bounds' floor at -5, or on a scrap lying there (a tuft is about half a unit tall).
+    resting += at.y < -3.5f && at.y > -5.0f;
     auto* picture = scrap->GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(picture, nullptr);
     if (!colours.colorKeys.empty()) {

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/services/local_ads_provider.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "game/config/player_statistics.h"
@@ -100,7 +101,9 @@ void GameplayTest::LeaveBarbershop() {
 
 void GameplayTest::TakePhotoToTheResult() {
   ASSERT_TRUE(Press(window()._polaroidButton)) << "no photo button";
-  ASSERT_TRUE(StepUntil([this] { return Shown(result()); }, window()._waitTime + 2.0f)) << "no result window";
+  const float interstitial = engine::LocalAdsSettings{}.interstitialSeconds;
+  ASSERT_TRUE(StepUntil([this] { return Shown(result()); }, window()._waitTime + interstitial + 2.0f))
+      << "no result window";
 }
 
 void GameplayTest::CloseResult() {

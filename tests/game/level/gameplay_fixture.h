@@ -13,6 +13,7 @@
 #include "game/ui/gameplay_ui.h"
 #include "game/ui/menu_ui.h"
 #include "game/ui/result_ui.h"
+#include "tests/game/services/analytics_lines.h"
 #include "tests/support/test_world.h"
 
 namespace level_test {
@@ -50,7 +51,8 @@ class GameplayTest : public ::testing::Test {
   bool Press(const engine::Ref<engine::Button>& button);
   // Leaves the barbershop scene with its play button.
   void LeaveBarbershop();
-  // Presses the photo button and runs until the result window shows (the photo stays a while).
+  // Presses the photo button and runs until the result window shows (the photo stays a while, then
+  // the interstitial that follows it).
   void TakePhotoToTheResult();
   // Takes the level's money (no thanks), leaves the result window with its finish button and
   // passes the reward screens that are due (PassRewards) until the window closes.
@@ -58,10 +60,13 @@ class GameplayTest : public ::testing::Test {
   void PassRewards();
   // How many log lines contain `fragment`.
   int LogCount(std::string_view fragment);
+  // How many analytics reports contain `fragment` (analytics_lines.h shows their text).
+  int ReportCount(std::string_view fragment) const { return analytics.Count(fragment); }
   // Runs frames until `done` holds, at most `seconds` of game time; false when it never held.
   bool StepUntil(const std::function<bool()>& done, float seconds = 2.0f);
 
   testing_support::TestWorld world;
+  analytics_test::AnalyticsLines analytics;  // after the world, which resets the ports
   GameData data;
 };
 

@@ -47,9 +47,9 @@ TEST_F(LevelFlowTest, TheLevelStartReportUsesTheEntryWithinTheListAndTheLevelNum
   UseLevels({0, 1, 2, 3, kShippedBonus, 5, 6, 7, 8, kShippedBonus});
   StartAt(12);
   EXPECT_TRUE(
-      world.log().Contains("ReportEvents level_start level_number=2 level_name=LevelRegular_2 level_count=12 "
-                           "level_diff=standart level_loop=2 level_random=false"));
-  EXPECT_TRUE(world.log().Contains("ProgressAnalytics Start RegularLvls Level_12"));
+      analytics.Contains("level_start level_number=2 level_name=LevelRegular_2 level_count=12 "
+                         "level_diff=standart level_loop=2 level_random=false"));
+  EXPECT_TRUE(analytics.Contains("progression_start progression01=RegularLvls progression02=Level_12"));
   EXPECT_EQ(level().moneyOnStake, data.gameSettings.levels().GetLevelSettings(2)->Money.moneyForRound);
 }
 
@@ -111,10 +111,10 @@ TEST_F(LevelFlowTest, TheNextStageButtonSwitchesTheToolsAndARetryKeepsTheStageAn
   ASSERT_NE(customer(), nullptr);
   EXPECT_EQ(stage(), WorkType::HairColor) << "and keeps the stage";
   EXPECT_EQ(level().levelControllers->characterAnimationLevelController->character.get(), customer());
-  EXPECT_FALSE(world.log().Contains("Count_")) << "the retries are reported when the level ends";
+  EXPECT_FALSE(analytics.Contains("Count_")) << "the retries are reported when the level ends";
 
   TakePhoto();
-  EXPECT_EQ(LogCount("ProgressAnalytics Start RegularLvls Level_0 Count_1"), 1);
+  EXPECT_EQ(ReportCount("progression_start progression01=RegularLvls progression02=Level_0 progression03=Count_1"), 1);
   EXPECT_TRUE(world.NoErrors());
 }
 
@@ -179,7 +179,8 @@ TEST_F(LevelFlowTest, QuittingDuringALevelReportsTheTimeOnItFromTheQuitAndFromTh
   StartAt(0);
   engine::Clock::Advance(std::chrono::seconds(42));
   world.world().Quit();
-  EXPECT_EQ(LogCount("ProgressAnalytics Quit RegularLvls Level_0 TimeOnLevel_42"), 2);
+  EXPECT_EQ(
+      ReportCount("progression_quit progression01=RegularLvls progression02=Level_0 progression03=TimeOnLevel_42"), 2);
 }
 
 }  // namespace

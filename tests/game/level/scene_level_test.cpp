@@ -17,10 +17,16 @@ using level_test::GameplayTest;
 using level_test::kOneHaircut;
 using level_test::kOnTheScene;
 
-// An ad service whose initialisation is reported only when the test says so.
+// An ad service whose initialisation is reported only when the test says so, to everyone who
+// asked (the level runner and the advertising component both wait for it).
 class SilentAds final : public engine::AdsProvider {
  public:
-  void Initialize(std::function<void()> onReady) override { ready = std::move(onReady); }
+  void Initialize(std::function<void()> onReady) override {
+    ready = [previous = std::move(ready), onReady = std::move(onReady)] {
+      if (previous) previous();
+      onReady();
+    };
+  }
   bool IsInitialized() const override { return false; }
   void LoadInterstitial() override {}
   bool IsInterstitialReady() const override { return false; }

@@ -31,7 +31,7 @@ class HairVFXControllTest : public tool_test::ToolTest {
       engine::BuildScope scope;
       engine::GameObject::Create("manager")->AddComponent<GameManager>();
       auto* vfx = engine::GameObject::Create("VFXController")->AddComponent<VFXController>();
-      vfx->effectTemplates = {{VFXtypes::VFXTypes::hair, "TestHair"}, {VFXtypes::VFXTypes::coinShower, "TestCoins"}};
+      vfx->VFXs = {{VFXtypes::VFXTypes::hair, "TestHair"}, {VFXtypes::VFXTypes::coinShower, "TestCoins"}};
     }
     world.Step(2);
     GameManager::Instance()->ModuleInit();

@@ -147,17 +147,15 @@ TEST_F(CollectionTest, TheMoneyVideoPaysOnceAndReportsOnlyTheWatch) {
   quick.loadDelaySeconds = 0.1f;
   engine::Services::SetAds(engine::LocalAdsProvider::Create(quick));
   OpenCollection(0);
-  engine::Services::Ads().Initialize([] {});
+  engine::GameObject::Create("AdsEvents")->AddComponent<AdsEvents>();  // the gameplay scene's, which loads the video
   world.Step();
-  AdsEvents::RequestRewarded();
   ASSERT_TRUE(StepUntil([] { return engine::Services::Ads().IsRewardedReady(); }));
   ASSERT_TRUE(Press("MoneyVideoButton"));
   ASSERT_TRUE(StepUntil([] { return PlayerStatistics::Money() > 0; }, 2.0f));
   world.Step(30);
   EXPECT_EQ(PlayerStatistics::Money(), 1500);
-  EXPECT_EQ(meta_test::LogCount(world, "video_ads_watch ad_type=rewarded placement=get_money_in_shop result=watched"),
-            1);
-  EXPECT_EQ(meta_test::LogCount(world, "canceled"), 0);
+  EXPECT_EQ(analytics.Count("video_ads_watch ad_type=rewarded placement=get_money_in_shop result=watched"), 1);
+  EXPECT_EQ(analytics.Count("canceled"), 0);
 }
 
 // With the level underneath: a chosen item is on the customer at once.

@@ -18,6 +18,7 @@
 #include "game/meta/window_main.h"
 #include "game/meta/window_manager.h"
 #include "game/meta/window_upgrade.h"
+#include "tests/game/services/analytics_lines.h"
 #include "tests/support/test_world.h"
 
 namespace meta_test {
@@ -67,6 +68,7 @@ class MetaTest : public ::testing::Test {
   static ScreenAccessories& screen(Tabs tab);
 
   testing_support::TestWorld world;
+  analytics_test::AnalyticsLines analytics;  // after the world, which resets the ports
 };
 
 }  // namespace meta_test

@@ -143,22 +143,20 @@ TEST_F(UpgradesTest, AVideoPurchaseBuildsOnTheRewardAndReportsNoWatch) {
   quick.loadDelaySeconds = 0.1f;
   engine::Services::SetAds(engine::LocalAdsProvider::Create(quick));
   OpenBarbershop(1, 0);
-  engine::Services::Ads().Initialize([] {});
+  engine::GameObject::Create("AdsEvents")->AddComponent<AdsEvents>();  // the gameplay scene's, which loads the video
   world.Step();
-  AdsEvents::RequestRewarded();
   OpenUpgrades();
   ASSERT_TRUE(Buyable(2)) << "a video's button, whatever the money";
   ASSERT_TRUE(StepUntil([] { return engine::Services::Ads().IsRewardedReady(); }));
   ASSERT_TRUE(Press("UpgradeCard2Buy"));
-  EXPECT_EQ(meta_test::LogCount(world, "video_ads_available ad_type=rewarded placement=Buy_Building result=success"),
-            1);
-  EXPECT_EQ(meta_test::LogCount(world, "video_ads_started ad_type=rewarded placement=Buy_Building"), 1);
+  EXPECT_EQ(analytics.Count("video_ads_available ad_type=rewarded placement=Buy_Building result=success"), 1);
+  EXPECT_EQ(analytics.Count("video_ads_started ad_type=rewarded placement=Buy_Building"), 1);
   EXPECT_EQ(StandingAt(UpgradeType::barberChair), std::vector<std::string>{"Upgrade_OldStool"}) << "not before";
   ASSERT_TRUE(StepUntil([this] { return StandingAt(UpgradeType::barberChair)[0] != "Upgrade_OldStool"; }, 2.0f));
   EXPECT_EQ(StandingAt(UpgradeType::barberChair), std::vector<std::string>{"Upgrade_BarberChair_Royal"});
   EXPECT_EQ(PlayerStatistics::GetData().upgradePairBarberChair.name, "Upgrade_BarberChair_Royal");
   world.Step(10);
-  EXPECT_EQ(meta_test::LogCount(world, "video_ads_watch"), 0) << "this placement never reports a watch";
+  EXPECT_EQ(analytics.Count("video_ads_watch"), 0) << "this placement never reports a watch";
 }
 
 TEST_F(UpgradesTest, AVideoClosedBeforeItsRewardOrNeverShownBuildsNothing) {

@@ -16,6 +16,7 @@
 #include "game/scenes/single_chest_screen.h"
 #include "game/scenes/ui_content.h"
 #include "game/services/ads_events.h"
+#include "tests/game/services/analytics_lines.h"
 #include "tests/game/rewards/reward_test_support.h"
 #include "tests/support/test_world.h"
 
@@ -63,6 +64,7 @@ class SingleChestTest : public ::testing::Test {
   std::shared_ptr<engine::Texture2D> ShownInAdvance() { return manager()._topPrize->sprite->texture(); }
 
   testing_support::TestWorld world_;
+  analytics_test::AnalyticsLines reports_;  // after the world, which resets the ports
   std::shared_ptr<FakeAds> ads_ = std::make_shared<FakeAds>();
   scenes::SingleChestParts screen_;
   int announced_ = 0;
@@ -99,7 +101,7 @@ TEST_F(SingleChestTest, WatchingOpensTheChestAndThePrizeScreenComesAfterExactlyT
   EXPECT_TRUE(prizeShownWhenAnnounced_) << "the prize screen shows, then the chest announces itself";
   EXPECT_EQ(PlayerStatistics::Mask().name, "Mask_Cucumbers");
   EXPECT_TRUE(PlayerStatistics::CheckUnlocked("Mask_Cucumbers"));
-  EXPECT_TRUE(world_.log().Contains("video_ads_watch ad_type=rewarded placement=get_loot_from_chest result=watched"));
+  EXPECT_TRUE(reports_.Contains("video_ads_watch ad_type=rewarded placement=get_loot_from_chest result=watched"));
 
   // A second reward for the same offer does nothing.
   manager().OpenChest();
@@ -117,7 +119,7 @@ TEST_F(SingleChestTest, ADismissedOrMissingVideoLeavesTheChestShutAndTheOfferOpe
   screen_.openButton->Click();
   ads_->Dismiss();
   EXPECT_FALSE(chest().opened);
-  EXPECT_TRUE(world_.log().Contains("result=canceled"));
+  EXPECT_TRUE(reports_.Contains("result=canceled"));
   EXPECT_TRUE(AdsEvents::GetReward.Empty()) << "both handlers end with the dismissal";
   screen_.openButton->Click();
   EXPECT_EQ(ads_->shown.size(), 2u) << "the offer stays open";

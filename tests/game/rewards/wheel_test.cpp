@@ -23,6 +23,7 @@
 #include "game/scenes/wheel_screen.h"
 #include "game/services/ads_events.h"
 #include "game/ui/t_immer.h"
+#include "tests/game/services/analytics_lines.h"
 #include "tests/game/rewards/reward_test_support.h"
 #include "tests/support/test_world.h"
 
@@ -96,6 +97,7 @@ class WheelTest : public ::testing::Test {
   }
 
   testing_support::TestWorld world_;
+  analytics_test::AnalyticsLines reports_;  // after the world, which resets the ports
   std::shared_ptr<FakeAds> ads_ = std::make_shared<FakeAds>();
   scenes::WheelScreenParts screen_;
 };
@@ -258,10 +260,10 @@ TEST_F(WheelTest, APaidSpinNeedsAWatchedVideo) {
   EXPECT_EQ(ads_->shown, std::vector<std::string>{WheelController::kPlacement});
   ads_->Dismiss();
   EXPECT_FALSE(wheel().spinning());
-  EXPECT_TRUE(world_.log().Contains("placement=WheelOfFortune result=canceled"));
+  EXPECT_TRUE(reports_.Contains("placement=WheelOfFortune result=canceled"));
   EXPECT_TRUE(AdsEvents::RewardDismissed.Empty());
   EXPECT_GE(Spin(true), 0);
-  EXPECT_TRUE(world_.log().Contains("placement=WheelOfFortune result=watched"));
+  EXPECT_TRUE(reports_.Contains("placement=WheelOfFortune result=watched"));
 }
 
 TEST(MetaWheelTest, TheBarbershopsCopyIsShownWithoutItsCloseButtonAndSpins) {

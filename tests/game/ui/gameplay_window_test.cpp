@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/services/ads.h"
+#include "engine/services/local_ads_provider.h"
 #include "engine/services/services.h"
 #include "engine/store/store.h"
 #include "game/config/player_statistics.h"
@@ -231,6 +232,7 @@ TEST_F(GameplayWindowTest, BonusBarStarsAreOnlyEverAddedDuringALevel) {
 }
 
 TEST_F(GameplayWindowTest, ThePhotoShowsTheFinishedHeadForItsTimeAndTheOrderWasPictured) {
+  engine::Services::SetAds(engine::LocalAdsProvider::Create({.fillRate = 0.0f}));  // no interstitial to show
   StartAt(0);
   TapToPlay();
   EXPECT_TRUE(window().GetOrderSprite()) << "the order picture";
@@ -271,7 +273,7 @@ TEST_F(InterstitialAfterThePhotoTest, ItsDismissalOpensTheResultAndTheReportsAre
   for (const char* report : {"video_ads_available ad_type=interstitial placement=before_matching_screen result=success",
                              "video_ads_started ad_type=interstitial placement=before_matching_screen result=start",
                              "video_ads_watch ad_type=interstitial placement=before_matching_screen result=watched"})
-    EXPECT_TRUE(world.log().Contains(report)) << report;
+    EXPECT_TRUE(analytics.Contains(report)) << report;
 }
 
 TEST_F(InterstitialAfterThePhotoTest, OneThatFailsToDisplayStillLetsTheResultFollow) {

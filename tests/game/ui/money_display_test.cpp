@@ -122,6 +122,7 @@ TEST_F(MoneyDisplayTest, EveryChangeOfTheBalanceAsksForFlyingCoinsTenUnitsToward
   std::vector<glm::vec3> spawned;
   engine::Templates::Register("coins", [&](engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::Create("coins", parent);
+    object->AddComponent<VFX>()->type = VFXtypes::VFXTypes::flyingCoins;
     spawned.push_back(glm::vec3(0.0f));
     return object;
   });
@@ -129,7 +130,7 @@ TEST_F(MoneyDisplayTest, EveryChangeOfTheBalanceAsksForFlyingCoinsTenUnitsToward
     engine::BuildScope scope;
     engine::GameObject::Create("manager")->AddComponent<GameManager>();
     auto* vfx = engine::GameObject::Create("VFXController")->AddComponent<VFXController>();
-    vfx->effectTemplates = {{VFXtypes::VFXTypes::flyingCoins, "coins"}};
+    vfx->VFXs = {{VFXtypes::VFXTypes::flyingCoins, "coins"}};
     engine::GameObject::Create("trigger")->AddComponent<CoinFlyTrigger>();
   }
   world.Step(2);

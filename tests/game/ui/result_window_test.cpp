@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/services/ads.h"
+#include "engine/services/local_ads_provider.h"
 #include "engine/services/services.h"
 #include "game/config/game_data.h"
 #include "game/config/player_statistics.h"
@@ -22,6 +23,7 @@
 #include "game/ui/interface_points.h"
 #include "game/ui/money_animator.h"
 #include "game/ui/result_ui.h"
+#include "tests/game/services/analytics_lines.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -103,6 +105,7 @@ class ResultWindowTest : public ::testing::Test {
 
   std::shared_ptr<RewardedAds> ads = std::make_shared<RewardedAds>();
   testing_support::TestWorld world;
+  analytics_test::AnalyticsLines analytics;  // after the world, which resets the ports
   scenes::InterfaceEffects effects;
   ResultUI* window = nullptr;
   int closed = 0;
@@ -150,8 +153,7 @@ TEST_F(ResultWindowTest, AGrantedRewardPaysOnceAndTheNextResultPaysAgainJustOnce
   AdsEvents::GetReward();  // a reward meant for some other screen
   EXPECT_EQ(PlayerStatistics::Money(), 60);
   EXPECT_EQ(ads->shown.size(), 1u);
-  EXPECT_TRUE(world.log().Contains("video_ads_watch ad_type=rewarded placement=x3_money_for_level") &&
-              world.log().Contains("result=watched"));
+  EXPECT_EQ(analytics.Count("video_ads_watch ad_type=rewarded placement=x3_money_for_level result=watched"), 1);
 
   window->Hide();
   world.Step();
@@ -169,9 +171,47 @@ TEST_F(ResultWindowTest, AClosedAdGrantsNothingAndLeavesTheOfferOpen) {
   AdsEvents::RewardDismissed();
   AdsEvents::GetReward();  // after its dismissal the window no longer listens
   EXPECT_EQ(PlayerStatistics::Money(), 0);
-  EXPECT_TRUE(world.log().Contains("result=canceled"));
+  EXPECT_TRUE(analytics.Contains("video_ads_watch ad_type=rewarded placement=x3_money_for_level result=canceled"));
   WatchTheAd();
   EXPECT_EQ(PlayerStatistics::Money(), 60) << "tried again";
+}
+
+// The offer's failure paths through the local ad provider and the advertising component: no
+// fill, a video that fails to display and one closed before its reward pay nothing and leave the
+// offer open; only a video actually shown is reported.
+TEST_F(ResultWindowTest, AVideoNeverFilledNeverShownOrClosedEarlyPaysNothingAndTheOfferStaysOpen) {
+  struct Case {
+    const char* name;
+    engine::LocalAdsSettings settings;
+    bool shown;  // reported as shown
+  };
+  const Case cases[] = {
+      {"no fill", {.fillRate = 0.0f, .loadDelaySeconds = 0.1f}, false},
+      {"failed to display", {.loadDelaySeconds = 0.1f, .displayFailureRate = 1.0f}, true},
+      {"closed before its reward", {.loadDelaySeconds = 0.1f, .earlyCloseRate = 1.0f}, true},
+      {"a slow load not done yet", {.loadDelaySeconds = 30.0f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Services::SetAds(engine::LocalAdsProvider::Create(c.settings));
+    engine::GameObject* component = engine::GameObject::Create("AdsEvents");
+    component->AddComponent<AdsEvents>();
+    world.StepSeconds(1.0f);
+    analytics.Clear();
+    Open(5, 40, 0.5f);
+    // Without a ready video the offer cannot be pressed, or pressing it does nothing.
+    const bool pressed = Press(Offer());
+    if (c.shown) EXPECT_TRUE(pressed);
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(PlayerStatistics::Money(), 0);
+    EXPECT_EQ(analytics.Contains("video_ads_started ad_type=rewarded placement=x3_money_for_level"), c.shown);
+    EXPECT_EQ(analytics.Count("result=canceled"), c.shown ? 1 : 0);
+    EXPECT_EQ(analytics.Count("result=watched"), 0);
+    EXPECT_TRUE(Offer()->gameObject()->activeInHierarchy()) << "the offer stays";
+    CloseAndReset();
+    engine::Destroy(component);
+    world.Step();
+  }
 }
 
 TEST_F(ResultWindowTest, TheCoinsStartFromTheNoThanksButton) {
@@ -219,8 +259,9 @@ TEST_F(ResultWindowTest, TheLevelFinishReportCallsAWinFromHalfOnRegularLevelsAnd
                        Case{0.32f, true, "result=lose time=0 progress=32"}}) {
     SCOPED_TRACE(c.report);
     world.log().Clear();
+    analytics.Clear();
     Open(5, 40, c.score, c.bonus);
-    EXPECT_TRUE(world.log().Contains(c.report));
+    EXPECT_TRUE(analytics.Contains(c.report));
     EXPECT_TRUE(world.log().Contains(c.bonus ? "timeb 0" : "time 0"));
     window->Hide();
     world.Step();

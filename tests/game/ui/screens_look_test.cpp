@@ -10,6 +10,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/services/local_ads_provider.h"
 #include "game/config/player_statistics.h"
 #include "game/framework/game_manager.h"
 #include "game/level/scene_level.h"
@@ -85,7 +86,8 @@ TEST_F(ScreensLookTest, ALevelThePolaroidTheResultWithItsStarsAndTheAccessoryFil
   ASSERT_TRUE(polaroid);
   EXPECT_GT(Count(*polaroid, {0.0f, -250.0f}, 8, White), 200) << "the polaroid's white margin";
 
-  ASSERT_TRUE(StepUntil([this] { return Shown(result()); }, window()._waitTime + 2.0f));
+  const float interstitial = engine::LocalAdsSettings{}.interstitialSeconds;
+  ASSERT_TRUE(StepUntil([this] { return Shown(result()); }, window()._waitTime + interstitial + 2.0f));
   world.StepSeconds(2.6f);  // the bar has filled and the stars have popped in
   auto shownResult = Screen("result_stars_money");
   ASSERT_TRUE(shownResult);

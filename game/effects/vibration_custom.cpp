@@ -1,8 +1,8 @@
-#include "game/meta/meta_haptics.h"
+#include "game/effects/vibration_custom.h"
 
 #include "engine/services/haptics.h"
 #include "game/effects/settings_logic.h"
 
-void MetaHaptics::Vibrate(const std::string& kind) {
+void VibrationCustom::Vibrate(const std::string& kind) {
   if (SettingsLogic::vibration) engine::Haptics::Play(kind);
 }
