@@ -90,24 +90,24 @@ engine::GameObject* Confetti(const std::string& name, engine::Transform* parent,
   return holder;
 }
 
-UpgradePlace* BuildPlace(const layout::BuildPlace& spec, engine::Transform* house) {
-  engine::GameObject* object = Object("Place_" + std::string(UpgradeTypeName(spec.type)), house);
-  object->transform()->localPosition(spec.at);
-  object->transform()->localRotation(Yaw(spec.yaw));
+UpgradePlace* BuildPlace(const layout::BuildPlace& planned, engine::Transform* house) {
+  engine::GameObject* object = Object("Place_" + std::string(UpgradeTypeName(planned.type)), house);
+  object->transform()->localPosition(planned.at);
+  object->transform()->localRotation(Yaw(planned.yaw));
   auto* place = object->AddComponent<UpgradePlace>();
   engine::GameObject* root = Object("UpgradeRoot", object->transform());
   root->transform()->localScale(glm::vec3(layout::kFurnishingScale));
   place->_upgradeRoot = root->transform();
-  if (spec.startingModel[0])
-    UpgradeInstance::SpawnInstance({kUpgradeTemplatePrefix + spec.startingModel}, root->transform());
+  if (planned.startingModel[0])
+    UpgradeInstance::SpawnInstance({kUpgradeTemplatePrefix + planned.startingModel}, root->transform());
 
   // The camera stands inside the room and looks at the place (in the house's axes, so it turns
   // with the house).
-  engine::GameObject* cameraRoot = Object("CameraRoot_" + std::string(UpgradeTypeName(spec.type)), house);
-  const glm::vec3 eye =
-      spec.at + glm::normalize(spec.viewFrom) * spec.cameraDistance + glm::vec3(0.0f, spec.cameraHeight, 0.0f);
+  engine::GameObject* cameraRoot = Object("CameraRoot_" + std::string(UpgradeTypeName(planned.type)), house);
+  const glm::vec3 eye = planned.at + glm::normalize(planned.viewFrom) * planned.cameraDistance +
+                        glm::vec3(0.0f, planned.cameraHeight, 0.0f);
   cameraRoot->transform()->localPosition(eye);
-  cameraRoot->transform()->localRotation(Looking(spec.at + glm::vec3(0.0f, spec.lookHeight, 0.0f) - eye));
+  cameraRoot->transform()->localRotation(Looking(planned.at + glm::vec3(0.0f, planned.lookHeight, 0.0f) - eye));
   place->_cameraRoot = cameraRoot->transform();
 
   const glm::vec3 side(layout::kConfettiSpread, layout::kConfettiHeight, 0.0f);
@@ -148,8 +148,8 @@ House BuildHouse() {
     builder->_upgradeData = std::move(data.value());
   else
     engine::Log::Error(data.error());
-  for (const layout::BuildPlace& spec : layout::kBuildPlaces)
-    builder->_buildPlaces.push_back({spec.type, BuildPlace(spec, house->transform())});
+  for (const layout::BuildPlace& planned : layout::kBuildPlaces)
+    builder->_buildPlaces.push_back({planned.type, BuildPlace(planned, house->transform())});
   built.builder = builder;
 
   engine::GameObject* rigObject = Object("CameraRig");

@@ -10,11 +10,9 @@
 #include "engine/ui/text.h"
 #include "game/config/collection_data.h"
 #include "game/config/upgrade_data.h"
-#include "game/ui/button_state_handler.h"
 #include "game/meta/i_collection_holder.h"
 #include "game/meta/i_tab.h"
 #include "game/meta/meta_view.h"
-#include "game/ui/money_animator.h"
 #include "game/meta/screen_accessories.h"
 #include "game/meta/tab_group.h"
 #include "game/meta/upgrade_button.h"
@@ -26,6 +24,8 @@
 #include "game/scenes/art_paths.h"
 #include "game/scenes/meta_art_paths.h"
 #include "game/scenes/ui_content.h"
+#include "game/ui/button_state_handler.h"
+#include "game/ui/money_animator.h"
 
 namespace meta_scene {
 
@@ -352,23 +352,23 @@ WindowCollection* BuildCollectionWindow(Transform* canvas) {
   GameObject* screens = Holder("Screens", holder->transform());
   screens->AddComponent<ScreensGroup>();
   auto* group = holder->AddComponent<TabGroup>();
-  struct TabSpec {
+  struct TabLayout {
     Tabs name;
     const std::string* icon;
     const std::string* data;
   };
-  const TabSpec specs[] = {{Tabs::masks, &art::kMasksTab, &TabDataAsset::MasksPath},
-                           {Tabs::blankets, &art::kBlanketsTab, &TabDataAsset::BlanketsPath},
-                           {Tabs::accessories, &art::kAccessoriesTab, &TabDataAsset::AccessoriesPath}};
+  const TabLayout tabs[] = {{Tabs::masks, &art::kMasksTab, &TabDataAsset::MasksPath},
+                            {Tabs::blankets, &art::kBlanketsTab, &TabDataAsset::BlanketsPath},
+                            {Tabs::accessories, &art::kAccessoriesTab, &TabDataAsset::AccessoriesPath}};
   int index = 0;
-  for (const TabSpec& spec : specs) {
+  for (const TabLayout& tab : tabs) {
     ScreenAccessories* screen =
-        BuildScreen(std::string("Screen_") + std::string(TabsName(spec.name)), screens->transform());
-    group->_tabs.emplace_back(BuildTab(index, spec.name, *spec.icon, holder->transform(), screen, index == 0));
-    std::shared_ptr<TabData> data = LoadTab(*spec.data);
-    if (spec.name == Tabs::masks) group->_masks = data;
-    if (spec.name == Tabs::blankets) group->_blankets = data;
-    if (spec.name == Tabs::accessories) group->_accessories = data;
+        BuildScreen(std::string("Screen_") + std::string(TabsName(tab.name)), screens->transform());
+    group->_tabs.emplace_back(BuildTab(index, tab.name, *tab.icon, holder->transform(), screen, index == 0));
+    std::shared_ptr<TabData> data = LoadTab(*tab.data);
+    if (tab.name == Tabs::masks) group->_masks = data;
+    if (tab.name == Tabs::blankets) group->_blankets = data;
+    if (tab.name == Tabs::accessories) group->_accessories = data;
     ++index;
   }
   group->_price = kRandomPrice;
