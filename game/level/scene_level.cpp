@@ -98,8 +98,10 @@ double SceneLevel::GetTimeOnLevel() const {
 
 void SceneLevel::OnLevelHided(LevelResultData result) {
   SceneController::canLoadMeta = true;
-  if (TrimmingManager* trimming = TrimmingManager::Instance()) trimming->ResetTrimmed();
   Evaluate* evaluate = _eval ? _eval.get() : engine::FindObjectOfType<Evaluate>();
+  // The head as the player left it: the reset below makes the colour stage's hair whole again.
+  if (evaluate) evaluate->DrawResult();
+  if (TrimmingManager* trimming = TrimmingManager::Instance()) trimming->ResetTrimmed();
   const float score = evaluate ? evaluate->EvaluateResult().shapeAccuracy : Evaluate::score;
   result.result = LevelResult::Win;
   PlayerStatistics::AddStars(LevelResultData::earnedStars());

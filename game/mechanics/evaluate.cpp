@@ -58,6 +58,7 @@ void Evaluate::Setup(const EvaluateData& evalData) {
   PerfectPixels = 0;
   BasePerfectPixels = 0;
   startedTrimm = evalData.Starting_32();
+  resultDrawn_ = false;
 
   if (orderedRenderer) {
     if (engine::Camera* camera = OrderRenderCamera.get()) camera->Render();
@@ -81,7 +82,8 @@ void Evaluate::Setup(const EvaluateData& evalData) {
 float Evaluate::GetCutPercent() const {
   const float cut = static_cast<float>(cutPixel);
   if (BasePerfectPixels >= 1) return cut / static_cast<float>(BasePerfectPixels);
-  if (PlayerStatistics::IsBonusHairExtensionLevel()) return cut / kReferenceCut;
+  // The hair-extension bonus too: its heads' numOfPixels says how much a fully laid head changes
+  // (cut / 950 alone stays near 0.55 there, so the stage would never move on at 0.92).
   const float toCut = Character::curPixelsToCut > 0 ? static_cast<float>(Character::curPixelsToCut) : kReferenceHead;
   return (1.0f / (toCut / kReferenceHead)) * cut / kReferenceCut;
 }
@@ -110,6 +112,11 @@ void Evaluate::CalculateBonusScore(int vacumedHair) {
 
 // --- the end of a level
 
+void Evaluate::DrawResult() {
+  if (engine::Camera* camera = resultCamera.get()) camera->Render();
+  resultDrawn_ = true;
+}
+
 Evaluate::Result Evaluate::EvaluateResult() {
   if (TrimmEventsManager* events = TrimmEvents()) events->StopCheck();
   minorFails = 0;
@@ -120,7 +127,8 @@ Evaluate::Result Evaluate::EvaluateResult() {
 
   Result evaluation(0.0f, 0.0f);
   if (trimmedResult) {
-    if (engine::Camera* camera = resultCamera.get()) camera->Render();
+    if (!resultDrawn_) DrawResult();
+    resultDrawn_ = false;
     ReadBack(trimmedResult, result, engine::TextureFormat::RGBA32, "result picture", ReadPicture);
   }
   if (!gameManager) gameManager = engine::FindObjectOfType<GameManager>();

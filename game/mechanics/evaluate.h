@@ -5,18 +5,24 @@
 //                   into orderedResult, the starting picture's hair is counted, the cut count is
 //                   cleared and the per-frame comparison (TrimmEventsManager) restarted with it.
 //   GetCutPercent   the cut fraction: cutPixel over the starting hair, or, without a starting
-//                   picture, cutPixel / 950 on a hair-extension bonus and cutPixel * 3000 /
-//                   (curPixelsToCut * 950) otherwise. Not clamped.
-//   EvaluateResult  once when a level ends: the comparison stops, the result picture is drawn and
-//                   read, and the score is counted, by regular_score.h on a regular level, as the
-//                   share of vacuumed scraps on a bonus level (CalculateBonusScore).
+//                   picture, cutPixel * 3000 / (curPixelsToCut * 950), on the hair-extension bonus
+//                   too (its heads' numOfPixels is what a fully laid head changes). Not clamped.
+//   DrawResult      the result picture is drawn: the head as the player left it. The level calls
+//                   it when the work ends, before the frozen cut is reset (the colour stage's hair
+//                   would grow back in the picture otherwise).
+//   EvaluateResult  once when a level ends: the comparison stops, the result picture is read
+//                   (drawn first when nobody drew it since the set-up), and the score is counted, by regular_score.h on
+//                   a regular level, as the share of vacuumed scraps on a bonus level (CalculateBonusScore).
 //
 // Mends of the design, each where it is done: the set-up counts the starting hair as the final
 // evaluation does (any colour but opaque white: the starting picture is opaque everywhere, so
 // counting alpha made the cut fraction cutPixel / 1024); the regular score follows its rule to the
 // limit where it would divide by zero (regular_score.h); the result camera is rendered before its
-// picture is read (cameras with a target render only when asked); the cut fraction takes 3000
-// pixels to cut when no customer says how many (it would divide by zero).
+// picture is read (cameras with a target render only when asked: DrawResult stands for the last
+// frame the design's scene camera drew); the cut fraction takes 3000
+// pixels to cut when no customer says how many (it would divide by zero); on the hair-extension
+// bonus it follows the head's numOfPixels like every other level (cutPixel / 950 there could not
+// reach the 0.92 at which the bonus moves on: a fully laid head changes about 550 pixels).
 //
 // Lifetime: cameras, the window and the comparison module are weak references (a missing one is
 // skipped or looked up in the scene); pictures are shared. The statics are reset between tests.
@@ -92,6 +98,7 @@ class Evaluate : public QUELM::BaseControllers::BaseModule {
   void resetScore();
   // The bonus score: vacuumed scraps over _maxHairCuts, at most 1; the bonus bar follows.
   void CalculateBonusScore(int vacumedHair);
+  void DrawResult();
   Result EvaluateResult();
   void SetBonusScore(Result& result);
   void CalculateScore(Result& result);
@@ -101,5 +108,6 @@ class Evaluate : public QUELM::BaseControllers::BaseModule {
 
  private:
   TrimmEventsManager* TrimmEvents();
+  bool resultDrawn_ = false;  // DrawResult ran since the last set-up or evaluation
   static const bool resetRegistered;
 };

@@ -169,5 +169,10 @@ void ToolController::SetModelColor(const engine::Color& color) {
 void ToolController::resetTrail() {
   // Hidden tools count: the trail of an earlier stage is still in the mask when a later tool
   // without a trail (the razor) is out.
-  if (TrailControll* trail = engine::FindObjectOfType<TrailControll>(true)) trail->resetTrail();
+  if (TrailControll* trail = engine::FindObjectOfType<TrailControll>(true))
+    trail->resetTrail();
+  else
+    TrailControll::ClearEmitters(TrailControll::kDefaultEmitterTag);
+  // The mask follows at once: nothing else draws it on a level whose tools leave no trail.
+  if (engine::Camera* core = CoreCamera()) core->Render();
 }

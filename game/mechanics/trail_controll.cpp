@@ -39,6 +39,15 @@ void TrailControll::resetTrail() {
   if (engine::ParticleSystem* order = _orderTrailEmitter.get()) order->Clear();
 }
 
+void TrailControll::ClearEmitters(const std::string& tag) {
+  engine::GameObject* emitter = engine::GameObject::FindWithTag(tag);
+  if (!emitter) return;
+  if (engine::ParticleSystem* trail = emitter->GetComponent<engine::ParticleSystem>()) trail->Clear();
+  if (emitter->transform()->childCount() > 0)
+    if (auto* order = emitter->transform()->GetChild(0)->gameObject()->GetComponent<engine::ParticleSystem>())
+      order->Clear();
+}
+
 bool TrailControll::IsOnMatchingArea() const {
   const engine::Transform* point = SpawnPoint.get();
   return point && MatchingAreaAlpha(point->position(), matchingAreaLayer) > kMatchingAlpha;

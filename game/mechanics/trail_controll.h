@@ -13,7 +13,7 @@
 // The emitters live in the scene, not in the tool: the object tagged emitterTag is the trail
 // emitter and its first child the order emitter. Every tool's trail finds the same ones and
 // clears them at its set-up (when the level makes its tools); resetTrail clears them when a new
-// customer sits down.
+// customer sits down (ClearEmitters on levels without a trail tool).
 //
 // Warning: coupled to the scene. The gameplay scene builds the emitters (trail_emitters.h) and
 // the hair materials read the mask (hair_composers.h); the matching area's material must have a
@@ -68,6 +68,9 @@ class TrailControll : public engine::Behaviour, public ISpawnOnMove {
   void SetUP();
   // Clears every particle of both emitters (a new customer starts uncut).
   void resetTrail();
+  // The same for the emitters tagged `tag` when no trail of a tool is at hand: a level whose
+  // tools leave no trail (foam, razor) must not show the last level's trail in its mask.
+  static void ClearEmitters(const std::string& tag);
   // The colour picker's dye. A non-painting trail keeps its red: the dye is not for it.
   void SetColor(engine::Color32 color) {
     if (painter) _trailColor = color;

@@ -124,7 +124,9 @@ void AddFeedback(ToolController& tool, WorkType kind) {
     effects->spawnOnTrim = true;  // only while something is really cut or painted
     tool.spawners.emplace_back(effects);
   }
-  if (kind == WorkType::Haircut) {
+  // The bonus levels' scraps: cut hair falls from the clippers, loose strands from the comb that
+  // lays extensions; the vacuum stage after them scores what is picked up.
+  if (kind == WorkType::Haircut || kind == WorkType::HairExtension) {
     auto* scraps = root->AddComponent<HairScrapSpawner>();
     scraps->spawnDelta = kScrapSpacing;
     scraps->spawnOnTrim = true;

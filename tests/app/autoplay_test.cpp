@@ -1,6 +1,6 @@
 // End to end: the automatic player plays the real program headless from a fresh save, through
 // pointer input only, for 20 levels (bonus and bearded levels among them), and every level comes
-// to its end.
+// to its end, the perfect player's way: three stars on every regular level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +30,13 @@ TEST(Autoplay, PlaysTwentyLevelsOfAFreshSaveToTheirEndsAndReportsEachOne) {
   for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line); it != std::sregex_iterator(); ++it) {
     ++levels;
     EXPECT_EQ(std::stoi((*it)[1]), levels) << "levels come one after another";
+    const int stars = std::stoi((*it)[4]);
+    // The perfect player does every regular level right and every bonus level well: a lower
+    // figure means a level cannot be won or the score misreads the head.
+    if ((*it)[2] == "regular")
+      EXPECT_EQ(stars, 3) << (*it)[0];
+    else
+      EXPECT_GE(stars, 1) << (*it)[0];
     haircutBonus += (*it)[2] == "bonus-haircut" ? 1 : 0;
     extensionBonus += (*it)[2] == "bonus-extension" ? 1 : 0;
   }

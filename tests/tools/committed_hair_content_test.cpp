@@ -8,12 +8,16 @@
 #include <set>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/texture2d.h"
 #include "game/config/bonus_level_settings.h"
 #include "game/config/level_settings.h"
 #include "game/config/material_asset.h"
+#include "game/config/player_statistics.h"
 #include "game/config/work_type.h"
+#include "game/mechanics/character.h"
+#include "game/mechanics/evaluate.h"
 #include "game/mechanics/hair_composers.h"
 #include "tests/support/test_world.h"
 #include "tools/hair_baker/bake.h"
@@ -168,6 +172,45 @@ TEST(CommittedHairContent, CuttingTheOrderedLookBringsTheCutFractionToAboutOne) 
     const float fraction = static_cast<float>(cutPixel) * small_pictures::kReferencePixels /
                            (static_cast<float>(look.numOfPixels) * small_pictures::kPixelsPerReference);
     EXPECT_NEAR(fraction, 1.0f, 0.1f) << cutPixel << " pixels changed, numOfPixels " << look.numOfPixels;
+  }
+}
+
+// Laying extensions end to end: the comb's trail makes the mask not white where it passed and the
+// extension composer shows the hair there; photographed as the shaved camera does, the pixels that
+// changed from the bare head, over the head's numOfPixels, are the bonus's cut fraction. A fully
+// laid head moves the bonus on (0.92), half of one does not.
+TEST(CommittedHairContent, AFullyLaidExtensionMovesTheBonusOnAndHalfOfOneDoesNot) {
+  testing_support::TestWorld world;
+  RegisterHairComposers();
+  auto bonus = BonusLevelSettings::Load("Bonus/HairExtensionBonus");
+  ASSERT_TRUE(bonus) << bonus.error();
+  Evaluate* evaluate = engine::GameObject::Create("Evaluate")->AddComponent<Evaluate>();
+  PlayerStatistics::Level(9);
+  ASSERT_TRUE(PlayerStatistics::IsBonusHairExtensionLevel());
+  constexpr float kMovesOn = 0.92f;
+  for (const HeadData& head : (*bonus)->characters) {
+    SCOPED_TRACE(head.HairMaterialPath);
+    const std::string look = head.HairMaterialPath.substr(std::string("Materials/Hair/").size());
+    const Texture2D& hair = Picture(look, "mainTexture");
+    auto laidOver = [&](float share) {
+      auto mask = Texture2D::Create(hair.width(), hair.height());
+      const int laidColumns = static_cast<int>(share * static_cast<float>(hair.width()));
+      for (int y = 0; y < hair.height(); ++y)
+        for (int x = 0; x < hair.width(); ++x)
+          mask->SetPixel(x, y, x < laidColumns ? Color32(255, 0, 0, 255) : Color32::white());
+      mask->Apply();
+      auto material = engine::Material::Create("Extension");
+      material->composer(HairComposers::kExtension);
+      material->mainTexture(Baked().FindPicture(HairPicturePath(look, "mainTexture"))->picture);
+      material->SetTexture(HairComposers::kCutMask, mask);
+      auto laid = std::dynamic_pointer_cast<Texture2D>(material->TextureToDraw());
+      return small_pictures::Photograph(laid);
+    };
+    Character::curPixelsToCut = head.numOfPixels;
+    Evaluate::cutPixel = small_pictures::ChangedPixels(*laidOver(0.0f), *laidOver(1.0f));
+    EXPECT_GE(evaluate->GetCutPercent(), kMovesOn) << Evaluate::cutPixel << " pixels laid";
+    Evaluate::cutPixel = small_pictures::ChangedPixels(*laidOver(0.0f), *laidOver(0.5f));
+    EXPECT_LT(evaluate->GetCutPercent(), kMovesOn) << Evaluate::cutPixel << " pixels laid";
   }
 }
 

@@ -57,7 +57,7 @@ TEST_F(EvaluateTest, WithoutAStartingPictureTheCutFractionFollowsTheReferenceHea
   const Case cases[] = {
       {"a regular head of 3000 pixels: cutPixel / 950", 0, 3000, 1.0f},
       {"a head of 1500 pixels counts twice as fast", 0, 1500, 2.0f},
-      {"a hair-extension bonus: cutPixel / 950 whatever the head", 9, 1500, 1.0f},
+      {"a hair-extension bonus follows its head the same way", 9, 1500, 2.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
