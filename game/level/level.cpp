@@ -62,8 +62,8 @@ void Level::Awake() {
   const glm::vec3 corner(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()),
                          camera->orthographicSize());
   const float x = camera->ScreenToWorldPoint(corner).x;
-  bounds->points({{-kLeftWallOutside - x, kWallHeight},
-                  {-kLeftWallOutside - x, 0.0f},
+  bounds->points({{kLeftWallInside - x, kWallHeight},
+                  {kLeftWallInside - x, 0.0f},
                   {x - kRightWallInside, 0.0f},
                   {x - kRightWallInside, kWallHeight}});
 }

@@ -45,7 +45,9 @@ class Level : public Unit<LevelResultData>, public ILevel {
 
   // --- bounds collider: two walls at the screen's sides and a floor between them
   static constexpr float kWallHeight = 10.0f;
-  static constexpr float kLeftWallOutside = 0.4f;  // beyond the screen's left edge
+  // Both walls stand inside the screen: scraps resting against a wall beyond the edge could be
+  // neither seen nor vacuumed, and the vacuum stage would wait for them for ever.
+  static constexpr float kLeftWallInside = 0.2f;   // inside the screen's left edge
   static constexpr float kRightWallInside = 0.2f;  // inside the screen's right edge
 
   // --- events

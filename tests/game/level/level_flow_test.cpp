@@ -135,8 +135,9 @@ TEST_F(LevelFlowTest, TheBoundsAreTwoWallsAtTheScreensSidesAndAFloorBetweenThem)
   // The test screen is 1080 x 1920 and the camera's orthographic size 5: the corner is at x 2.8125.
   const float x = 5.0f * 1080.0f / 1920.0f;
   ASSERT_EQ(points.size(), 4u);
-  EXPECT_EQ(points[0], glm::vec2(-0.4f - x, 10.0f));
-  EXPECT_EQ(points[1], glm::vec2(-0.4f - x, 0.0f));
+  // Both walls inside the screen, so no scrap comes to rest where it cannot be seen or vacuumed.
+  EXPECT_EQ(points[0], glm::vec2(0.2f - x, 10.0f));
+  EXPECT_EQ(points[1], glm::vec2(0.2f - x, 0.0f));
   EXPECT_EQ(points[2], glm::vec2(x - 0.2f, 0.0f));
   EXPECT_EQ(points[3], glm::vec2(x - 0.2f, 10.0f));
 }
