@@ -9,6 +9,9 @@ namespace {
 
 // A careless hand drifts this many brush radii off its row and overshoots its run by as much.
 constexpr float kCarelessWobble = 1.2f;
+// It keeps the brush's middle only this many radii from what must stay (a perfect hand keeps a
+// whole radius), so its edge bites into the order wherever it works close to it.
+constexpr float kCarelessMargin = 0.3f;
 // Rows a stroke is planned on are this share of the radius apart when the whole grid is scanned.
 constexpr float kRowStepShare = 0.5f;
 // The share of its radius at which a brush still works a cell.
@@ -47,9 +50,9 @@ std::vector<float> DistanceTo(const std::vector<bool>& from, int n) {
 // Where this hand may put the brush's middle.
 std::vector<bool> AllowedMiddles(const CoverageGrid& grid, float radius, Skill skill) {
   std::vector<bool> allowed = grid.reachable;
-  if (skill == Skill::Careless) return allowed;
+  const float margin = skill == Skill::Careless ? radius * kCarelessMargin : radius + kSafetyCells;
   const std::vector<float> fromForbidden = DistanceTo(grid.forbidden, grid.size);
-  for (size_t i = 0; i < allowed.size(); ++i) allowed[i] = allowed[i] && fromForbidden[i] > radius + kSafetyCells;
+  for (size_t i = 0; i < allowed.size(); ++i) allowed[i] = allowed[i] && fromForbidden[i] > margin;
   return allowed;
 }
 

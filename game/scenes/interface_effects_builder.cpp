@@ -41,8 +41,10 @@ const std::vector<Color> kConfettiColours{{0.96f, 0.36f, 0.44f, 1.0f}, {1.00f, 0
 // --- announcements: a puff of the stage's icons at the top of the screen
 constexpr vec3 kAnnouncementAt{0.0f, 2.6f, 12.0f};
 constexpr int kAnnouncementIcons = 7;
-constexpr float kAnnouncementLifetime = 1.1f;
-constexpr float kAnnouncementSpeed = 3.2f;
+// A short pop around the stage panel: further or longer, the badges drift over the customer's face
+// while the player starts the stage.
+constexpr float kAnnouncementLifetime = 0.8f;
+constexpr float kAnnouncementSpeed = 1.8f;
 constexpr float kAnnouncementSize = 0.55f;
 constexpr float kAnnouncementRadius = 0.2f;
 constexpr float kAnnouncementGravity = 0.25f;

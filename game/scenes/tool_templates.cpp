@@ -111,7 +111,10 @@ const ToolLook kTools[] = {
 // --- feedback along the path
 constexpr float kEffectSpacing = 0.5f;  // path length between two effects within one frame's sweep
 constexpr float kScrapSpacing = 0.6f;   // path walked between two scraps (bonus levels)
-constexpr float kVacuumReach = 0.55f;   // radius of the vacuum's mouth, in world units
+// The comb lays along shorter strokes than the clippers cut: closer strands, so a fully laid head
+// drops about as many as a bonus haircut.
+constexpr float kCombScrapSpacing = 0.5f;
+constexpr float kVacuumReach = 0.55f;  // radius of the vacuum's mouth, in world units
 
 // The effects and scraps the cutting tools drag along, the ring on the tools that cut or paint,
 // the vacuum's mouth.
@@ -128,7 +131,7 @@ void AddFeedback(ToolController& tool, WorkType kind) {
   // lays extensions; the vacuum stage after them scores what is picked up.
   if (kind == WorkType::Haircut || kind == WorkType::HairExtension) {
     auto* scraps = root->AddComponent<HairScrapSpawner>();
-    scraps->spawnDelta = kScrapSpacing;
+    scraps->spawnDelta = kind == WorkType::HairExtension ? kCombScrapSpacing : kScrapSpacing;
     scraps->spawnOnTrim = true;
     scraps->_hairScrapSprites = scenes::HairScrapTemplateNames();
     tool.spawners.emplace_back(scraps);

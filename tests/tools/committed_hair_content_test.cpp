@@ -12,13 +12,17 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/texture2d.h"
 #include "game/config/bonus_level_settings.h"
+#include "game/config/game_data.h"
 #include "game/config/level_settings.h"
+#include "game/config/levels.h"
 #include "game/config/material_asset.h"
 #include "game/config/player_statistics.h"
 #include "game/config/work_type.h"
+#include "game/level/level_result.h"
 #include "game/mechanics/character.h"
 #include "game/mechanics/evaluate.h"
 #include "game/mechanics/hair_composers.h"
+#include "game/mechanics/regular_score.h"
 #include "tests/support/test_world.h"
 #include "tools/hair_baker/bake.h"
 #include "tools/hair_baker/small_pictures.h"
@@ -211,6 +215,32 @@ TEST(CommittedHairContent, AFullyLaidExtensionMovesTheBonusOnAndHalfOfOneDoesNot
     EXPECT_GE(evaluate->GetCutPercent(), kMovesOn) << Evaluate::cutPixel << " pixels laid";
     Evaluate::cutPixel = small_pictures::ChangedPixels(*laidOver(0.0f), *laidOver(0.5f));
     EXPECT_LT(evaluate->GetCutPercent(), kMovesOn) << Evaluate::cutPixel << " pixels laid";
+  }
+}
+
+// Doing nothing earns nothing: on every regular level with a haircut, the head left as it came
+// (the result picture is the starting one) scores no star, counted the way the final evaluation
+// counts it, with the help every score gets. The level numbers with an allowance are left out:
+// theirs forgives more major fails than a small picture holds, so any head passes there.
+TEST(CommittedHairContent, AnUntouchedHeadEarnsNoStarOnAnyHaircutLevel) {
+  testing_support::TestWorld world;
+  constexpr int kBorderWidth = 3;  // the evaluation's band along the order's edges (evaluation_cameras.cpp)
+  const float help = engine::GameObject::Create("Evaluate")->AddComponent<Evaluate>()->playerHelpScoreDelta;
+  const Levels& levels = GameData::GetSettings().levels();
+  for (int number = 0; number < levels.Count(); ++number) {
+    const auto level = levels.GetLevelSettings(number);
+    if (!level) continue;  // a bonus level
+    const auto& stages = level->WorkTypeSequence;
+    if (std::find(stages.begin(), stages.end(), WorkType::Haircut) == stages.end()) continue;
+    if (regular_score::Allowance(number) > 0) continue;
+    SCOPED_TRACE("level number " + std::to_string(number) + ": " + level->HeadData.HairMaterialPath);
+    const std::string look = level->HeadData.HairMaterialPath.substr(std::string("Materials/Hair/").size());
+    const Texture2D& started = Picture(look, "Starting_32");
+    const auto ordered = small_pictures::Photograph(Baked().FindPicture(HairPicturePath(look, "OrderedHair"))->picture);
+    const regular_score::Sheet sheet =
+        regular_score::Score(regular_score::Scan(started, *ordered, &started, kBorderWidth), number, help);
+    EXPECT_LE(sheet.score, LevelResultData::kOneStarAbove)
+        << sheet.counts.majorFails << " major and " << sheet.counts.minorFails << " minor fails";
   }
 }
 
