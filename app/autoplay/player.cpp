@@ -116,6 +116,11 @@ std::string Player::State() const {
 
 void Player::Observe(const ScreenView& view) {
   if (view.kind == ScreenKind::Loading && level_ < 0) return;  // the game has not started yet
+  // What the level and its rewards paid: every rise of the balance. Purchases in the barbershop
+  // (between levels, so inside the next level's record) only lower it and are not earnings.
+  const int money = PlayerStatistics::Money();
+  if (level_ >= 0 && money > lastMoney_) record_.moneyEarned += money - lastMoney_;
+  lastMoney_ = money;
   const int level = PlayerStatistics::Level();
   if (level != level_) {
     if (level_ >= 0) FinishLevelRecord();
@@ -146,7 +151,7 @@ void Player::StartLevelRecord() {
   record_ = LevelRecord{};
   record_.number = level_ + 1;
   record_.kind = LevelKind();
-  moneyAtStart_ = PlayerStatistics::Money();
+  lastMoney_ = PlayerStatistics::Money();
   resultSeen_ = offerTaken_ = false;
   gameStart_ = engine::Time::unscaledTime();
   wallStart_ = std::chrono::steady_clock::now();
@@ -157,9 +162,6 @@ void Player::StartLevelRecord() {
 }
 
 void Player::FinishLevelRecord() {
-  // The barbershop's purchases come after the level number moved on, so this is what the level
-  // and its rewards paid.
-  record_.moneyEarned = PlayerStatistics::Money() - moneyAtStart_;
   record_.keys = PlayerStatistics::Keys();
   const std::vector<StageOutcome> outcomes = planner_.TakeOutcomes();
   if (!outcomes.empty()) {

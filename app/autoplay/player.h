@@ -83,7 +83,7 @@ class Player final : public engine::InputSource {
   LevelRecord record_;
   Summary summary_;
   int played_ = 0;
-  int moneyAtStart_ = 0;
+  int lastMoney_ = 0;  // the balance in the last frame watched
   bool resultSeen_ = false;
   bool offerTaken_ = false;
   double gameStart_ = 0.0;
