@@ -1,6 +1,7 @@
 // The interface's short sounds: a button press clicks once through the one interface player (also
 // when the press hides the button), nothing is heard with the sound switch off, a chest sounds
-// once per opening, a result star lands with its pop, and the money count pings per coin swell.
+// once per opening, the built wheel ticks while it spins and sounds its stop once, a result star
+// lands with its pop, and the money count pings per coin swell.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,16 +11,26 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/services/services.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/toggle.h"
 #include "game/config/player_statistics.h"
 #include "game/effects/interface_sound_on_enable.h"
 #include "game/effects/interface_sounds.h"
 #include "game/effects/reward_sounds.h"
 #include "game/effects/settings_logic.h"
 #include "game/rewards/chest.h"
+#include "game/rewards/reward_settings.h"
+#include "game/rewards/wheel_controller.h"
 #include "game/scenes/art_paths.h"
+#include "game/scenes/cosmetic_templates.h"
+#include "game/scenes/settings_panel_builder.h"
 #include "game/scenes/ui_content.h"
+#include "game/scenes/wheel_screen.h"
+#include "game/services/ads_events.h"
 #include "game/ui/money_animator.h"
+#include "tests/game/rewards/reward_test_support.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -90,6 +101,72 @@ TEST_F(InterfaceSoundsTest, AChestSoundsOncePerOpeningAndNotForOneAlreadyOpen) {
   chest->opened = true;
   world.Step(5);
   EXPECT_EQ(Voices(), 2);
+}
+
+TEST_F(InterfaceSoundsTest, TheSoundSwitchIsSilentWhenItTurnsSoundOffAndClicksWhenItTurnsItOn) {
+  Player(Sound::button);
+  {
+    engine::BuildScope build;
+    scenes::BuildSettingsPanel(0);
+  }
+  world.Step();
+  auto* settings = engine::FindObjectOfType<SettingsLogic>();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(settings->_Show->Click());
+  world.Step();
+  ASSERT_EQ(Voices(), 1) << "the gear clicks";
+
+  engine::Toggle& sound = *settings->_Sound;
+  sound.isOn(!sound.isOn());
+  world.Step(2);
+  ASSERT_FALSE(SettingsLogic::sound);
+  EXPECT_EQ(Voices(), 1);
+  sound.isOn(!sound.isOn());
+  world.Step(2);
+  ASSERT_TRUE(SettingsLogic::sound);
+  EXPECT_EQ(Voices(), 2);
+}
+
+// The wheel screen as the scene builds it, with coins on every segment; shown, its free spin due.
+WheelController& ShownWheel() {
+  cosmetic_templates::RegisterCosmeticTemplates();
+  engine::Services::SetAds(std::make_shared<reward_test::FakeAds>());
+  engine::GameObject::Create("AdsEvents")->AddComponent<AdsEvents>();
+  WheelOfFortuneSettings settings;
+  std::vector<std::shared_ptr<IPrize>> prizes(scenes::kWheelSegments, reward_test::Prize("Prizes/Coins_50"));
+  settings._wheelSetUps = {{prizes, {}}};
+  reward_settings::Use(settings);
+  scenes::WheelScreenParts screen;
+  {
+    engine::BuildScope build;
+    screen = scenes::BuildWheelScreen(scenes::CreateScreenCanvas("Windows", 0)->transform());
+  }
+  screen.root->SetActive(true);
+  return *screen.controller;
+}
+
+TEST_F(InterfaceSoundsTest, TheWheelTicksAsSegmentsPassThePointer) {
+  Player(Sound::wheelTick);
+  WheelController& wheel = ShownWheel();
+  world.Step();
+  EXPECT_EQ(Voices(), 0) << "a wheel at rest is silent";
+  ASSERT_TRUE(wheel._spin->Click());
+  world.StepSeconds(wheel._spinTime * 0.5f);
+  EXPECT_GE(Voices(), 3) << "the disc turns three times and more";
+}
+
+TEST_F(InterfaceSoundsTest, TheWheelSoundsItsStopOnceWhenTheSpinEnds) {
+  Player(Sound::wheelStop);
+  WheelController& wheel = ShownWheel();
+  world.Step();
+  ASSERT_TRUE(wheel._spin->Click());
+  world.StepSeconds(wheel._spinTime * 0.5f);
+  ASSERT_TRUE(wheel.spinning());
+  EXPECT_EQ(Voices(), 0);
+  world.StepSeconds(wheel._spinTime);
+  ASSERT_FALSE(wheel.spinning());
+  world.Step(5);
+  EXPECT_EQ(Voices(), 1);
 }
 
 TEST_F(InterfaceSoundsTest, AStarChimesWhenItPopsInAndNotIfItWentBefore) {
