@@ -40,6 +40,11 @@ using Sound = InterfaceSounds::Sound;
 class InterfaceSoundsTest : public ::testing::Test {
  protected:
   static bool UseDummyDriver() { return setenv("SDL_AUDIODRIVER", "dummy", 1) == 0; }
+  // The voices are counted on SDL's dummy driver, which needs a thread: a build without threads
+  // (the web's, under node) has no mixer at all.
+  void SetUp() override {
+    if (!engine::AudioSystem::EnsureOpen()) GTEST_SKIP() << "no mixer to count the voices on";
+  }
 
   // A player whose only clip is `sound`'s: a voice then means that sound, and no other, played.
   // The chest's clip stands in, long enough (0.7 s of real time) to be counted before it ends.
