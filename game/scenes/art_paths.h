@@ -63,6 +63,7 @@ inline const std::string kBarFill = "Interface/Bars/Fill";
 inline const std::string kBarKnob = "Interface/Bars/Knob";
 inline const std::string kConfettiPiece = "Interface/Effects/Confetti";
 inline const std::string kSparkle = "Interface/Effects/Sparkle";
+inline const std::string kPlusOneMark = "Interface/Effects/PlusOne";
 // One badge per stage kind: "Interface/Icons/Tools/<WorkType name>".
 inline const std::string kToolIconFolder = "Interface/Icons/Tools/";
 

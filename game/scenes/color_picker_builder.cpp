@@ -33,7 +33,7 @@ ColorPicker* BuildColorPicker(engine::Transform* ingameWindow) {
     engine::Image* swatch =
         CreatePicture("Swatch" + std::to_string(i), root->transform(), face, kSwatchSize, {x, 0.0f});
     swatch->raycastTarget = true;  // the swatch takes the press
-    auto* button = swatch->gameObject()->AddComponent<engine::Button>();
+    auto* button = AddButton(*swatch->gameObject());
     engine::Image* selected = CreatePicture("Mark", swatch->transform(), mark, kMarkSize, {});
     selected->gameObject()->SetActive(false);
     picker->Colors.emplace_back(swatch);

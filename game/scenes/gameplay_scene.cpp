@@ -31,6 +31,7 @@
 #include "game/scenes/hair_scrap_templates.h"
 #include "game/scenes/hint_flicker.h"
 #include "game/scenes/interface_effects_builder.h"
+#include "game/scenes/interface_sounds_builder.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/reward_screens.h"
 #include "game/scenes/services_builder.h"
@@ -145,6 +146,7 @@ void BuildGameManager(engine::Transform* windows, engine::GameObject* preloader,
 
 void BuildGameplayScene(engine::Scene& /*scene*/) {
   BuildSceneController();
+  BuildInterfaceSounds();
   BuildCameras();
   BuildLight();
   BuildBackground();

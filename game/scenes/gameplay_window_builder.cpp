@@ -8,6 +8,9 @@
 #include "engine/graphics/camera.h"
 #include "engine/ui/slider.h"
 #include "game/config/work_type.h"
+#include "game/effects/follow_pointer.h"
+#include "game/effects/vendeta.h"
+#include "game/effects/vfx_on_click.h"
 #include "game/scenes/art_paths.h"
 #include "game/scenes/layers.h"
 #include "game/scenes/ui_content.h"
@@ -107,6 +110,15 @@ constexpr glm::vec3 kPhotoCameraAt{0.0f, 0.75f, 0.0f};
 constexpr float kPhotoHalfHeight = 3.4f;
 // Warning: the sound is an asset (docs/content.md).
 const std::string kShutterSound = "Sounds/Shutter";
+
+// --- the touch: a light trail of sparkles under the finger while it is down
+constexpr float kTouchDepth = 10.0f;  // in front of the effects camera, with the flying coins
+constexpr float kTouchSparklesPerSecond = 24.0f;
+constexpr float kTouchSparkleSeconds = 0.35f;
+constexpr float kTouchSparkleSpeed = 0.6f;
+constexpr float kTouchSparkleSize = 0.16f;
+constexpr float kTouchRadius = 0.08f;
+const Color kTouchColour{1.0f, 1.0f, 1.0f, 0.8f};
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text, int fontSize, vec2 at,
                     vec2 box, const Color& colour) {
@@ -272,6 +284,26 @@ void BuildPolaroid(GameplayUI& window, engine::Transform* at) {
   window._holderPolaroid = holder;
 }
 
+// The touch effect lives in the world (seen by the effects camera); the window plays it while
+// the finger is down and takes it along when it goes.
+void BuildTouchEffect(GameplayUI& window, const InterfaceEffects& effects) {
+  engine::GameObject* touch = CreateEffectObject("TouchEffect", nullptr);
+  auto* follow = touch->AddComponent<FollowPointer>();
+  follow->camera = effects.camera;
+  follow->depth = kTouchDepth;
+  engine::ParticleSystem* sparkles =
+      CreateBurst(touch, art_paths::kSparkle, 0, kTouchSparkleSeconds, kTouchSparkleSpeed, kTouchSparkleSize);
+  sparkles->main.looping = true;
+  sparkles->emission.bursts.clear();
+  sparkles->emission.rateOverTime = kTouchSparklesPerSecond;
+  sparkles->shape.radius = kTouchRadius;
+  sparkles->main.startColor = engine::Gradient::Solid(kTouchColour);
+  auto* onTouch = window.gameObject()->AddComponent<VfxOnCLick>();
+  onTouch->VFXHolder = touch;
+  onTouch->PS = {engine::Ref<engine::ParticleSystem>(sparkles)};
+  window.gameObject()->AddComponent<Vendeta>()->_traitor = touch;
+}
+
 void BuildPhotoCameras(GameplayUI& window, IngameWindow& built) {
   engine::GameObject* cameras = engine::GameObject::Create("PhotoCameras");
   window._polaroidRenderTexture = engine::RenderTexture::Create(kPhotoPixels, kPhotoPixels, "PolaroidPhoto");
@@ -311,6 +343,7 @@ IngameWindow BuildIngameWindow(engine::Transform* holder, const InterfaceEffects
   window->_foamAnnouncer = effects.foam;
   window->_shaveAnnouncer = effects.shave;
   BuildPhotoCameras(*window, built);
+  BuildTouchEffect(*window, effects);
   return built;
 }
 

@@ -79,28 +79,12 @@ engine::Gradient Stepped(const std::vector<Color>& colours) {
 }
 
 engine::GameObject* EffectObject(const std::string& name, engine::Transform* parent) {
-  engine::GameObject* object = engine::GameObject::Create(name, parent);
-  object->layer(layers::kInterfaceEffects);
-  return object;
+  return CreateEffectObject(name, parent);
 }
 
 engine::ParticleSystem* Burst(engine::GameObject* object, const std::string& picture, int count, float lifetime,
                               float speed, float size) {
-  auto* system = object->AddComponent<engine::ParticleSystem>();
-  system->main.playOnAwake = false;
-  system->main.looping = false;
-  system->main.duration = lifetime;
-  system->main.startLifetime = lifetime;
-  system->main.startSpeed = speed;
-  system->main.startSize = size;
-  system->main.simulationSpace = engine::ParticleSimulationSpace::World;
-  system->emission.rateOverTime = 0.0f;
-  system->emission.bursts = {{0.0f, count}};
-  system->shape.shapeType = engine::ParticleShapeType::Circle;
-  system->shape.radius = kAnnouncementRadius;
-  auto* renderer = object->AddComponent<engine::ParticleSystemRenderer>();
-  if (auto sprite = LoadArt(picture)) renderer->texture = sprite->texture();
-  return system;
+  return CreateBurst(object, picture, count, lifetime, speed, size);
 }
 
 engine::ParticleSystem* Announcement(const std::string& name, engine::Transform* parent, const std::string& icon) {
@@ -165,6 +149,31 @@ engine::GameObject* BuildFlyingCoins(engine::Transform* parent) {
 }
 
 }  // namespace
+
+engine::GameObject* CreateEffectObject(const std::string& name, engine::Transform* parent) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  object->layer(layers::kInterfaceEffects);
+  return object;
+}
+
+engine::ParticleSystem* CreateBurst(engine::GameObject* object, const std::string& picture, int count, float lifetime,
+                                    float speed, float size) {
+  auto* system = object->AddComponent<engine::ParticleSystem>();
+  system->main.playOnAwake = false;
+  system->main.looping = false;
+  system->main.duration = lifetime;
+  system->main.startLifetime = lifetime;
+  system->main.startSpeed = speed;
+  system->main.startSize = size;
+  system->main.simulationSpace = engine::ParticleSimulationSpace::World;
+  system->emission.rateOverTime = 0.0f;
+  system->emission.bursts = {{0.0f, count}};
+  system->shape.shapeType = engine::ParticleShapeType::Circle;
+  system->shape.radius = kAnnouncementRadius;
+  auto* renderer = object->AddComponent<engine::ParticleSystemRenderer>();
+  if (auto sprite = LoadArt(picture)) renderer->texture = sprite->texture();
+  return system;
+}
 
 InterfaceEffects BuildInterfaceEffects(int overlayOrder) {
   InterfaceEffects effects;

@@ -33,6 +33,11 @@ struct InterfaceEffects {
 };
 
 InterfaceEffects BuildInterfaceEffects(int overlayOrder);
+// An object on the interface-effects layer (seen by the effects camera) under `parent`.
+engine::GameObject* CreateEffectObject(const std::string& name, engine::Transform* parent);
+// A one-shot burst of `count` pictures on such an object; it plays when told to.
+engine::ParticleSystem* CreateBurst(engine::GameObject* object, const std::string& picture, int count, float lifetime,
+                                    float speed, float size);
 void RegisterInterfaceEffectTemplates();
 
 }  // namespace scenes

@@ -134,7 +134,7 @@ engine::Button* PictureButton(const std::string& name, Transform* parent, const 
                               const std::string& icon = "", float iconSize = 0.0f) {
   engine::Image* image = Picture(name, parent, face, size, at);
   image->raycastTarget = true;
-  auto* button = image->gameObject()->AddComponent<engine::Button>();
+  auto* button = scenes::AddButton(*image->gameObject());
   if (!icon.empty()) Picture(name + "Icon", image->transform(), icon, vec2(iconSize), vec2(0.0f));
   return button;
 }

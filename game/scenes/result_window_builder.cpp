@@ -2,8 +2,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/slider.h"
+#include "game/effects/interface_sound_on_enable.h"
+#include "game/effects/vendeta.h"
+#include "game/effects/vfx_after_delay.h"
+#include "game/effects/vfx_after_open_instrument.h"
+#include "game/rewards/reward_motion.h"
 #include "game/scenes/art_paths.h"
 #include "game/scenes/layers.h"
+#include "game/scenes/reward_art_paths.h"
 #include "game/scenes/ui_content.h"
 #include "game/ui/coin_anim.h"
 #include "game/ui/interface_points.h"
@@ -30,6 +36,15 @@ constexpr float kCountSeconds = 1.4f;
 constexpr float kCountDelay = 0.5f;
 constexpr float kCoinPulseSeconds = 0.2f;
 constexpr float kCoinPulseScale = 1.25f;
+
+// --- the money's sparkles: they burst from the counter's coin as the count starts
+constexpr int kMoneySparkles = 16;
+constexpr float kMoneySparkleSeconds = 0.7f;
+constexpr float kMoneySparkleSpeed = 2.4f;
+constexpr float kMoneySparkleSize = 0.3f;
+const engine::Color kMoneySparkleColour{1.0f, 0.86f, 0.35f, 1.0f};
+// --- the new accessory's glow, behind it while it is shown
+constexpr float kUnlockGlowShare = 1.6f;  // of the accessory's size
 constexpr float kStarPopSeconds = 0.35f;
 constexpr float kFirstStarAfter = 0.9f;  // once the bar is well on its way
 constexpr float kNextStarAfter = 0.3f;
@@ -167,7 +182,7 @@ engine::Button* NoThanks(const std::string& name, engine::Transform* parent) {
   engine::Text* text = Label(name, parent, "No, thanks", kNoThanksFontSize, {0.0f, kNoThanksY}, kNoThanksSize,
                              Color(1.0f, 1.0f, 1.0f, 0.85f));
   text->raycastTarget = true;
-  return text->gameObject()->AddComponent<engine::Button>();
+  return AddButton(*text->gameObject());
 }
 
 void BuildTop(ResultUI& window, engine::Transform* at, const InterfaceEffects& effects) {
@@ -197,6 +212,17 @@ void BuildTop(ResultUI& window, engine::Transform* at, const InterfaceEffects& e
   follow->element = coin->rectTransform();
   follow->camera = effects.camera;
   follow->depth = kCoinsDepth;
+  // The field lives in the world, outside the window: it goes when the window goes.
+  window.gameObject()->AddComponent<Vendeta>()->_traitor = field;
+
+  // Once the money is chosen the counter sparkles, as its count starts.
+  engine::GameObject* sparkleObject = CreateEffectObject("MoneySparkles", field->transform());
+  engine::ParticleSystem* sparkles = CreateBurst(sparkleObject, art_paths::kSparkle, kMoneySparkles,
+                                                 kMoneySparkleSeconds, kMoneySparkleSpeed, kMoneySparkleSize);
+  sparkles->main.startColor = engine::Gradient::Solid(kMoneySparkleColour);
+  auto* afterChoice = sparkleObject->AddComponent<VFXAfterDelay>();
+  afterChoice->particles = {engine::Ref<engine::ParticleSystem>(sparkles)};
+  afterChoice->delayOnSpawn = kCountDelay;
 }
 
 void BuildCard(ResultUI& window, engine::Transform* at) {
@@ -248,7 +274,11 @@ void BuildCard(ResultUI& window, engine::Transform* at) {
                                         LoadArt(art_paths::kStarEmptyIcon), kStarSize, place);
     engine::Image* star =
         CreatePicture("Star" + std::to_string(i), slot->transform(), LoadArt(art_paths::kStarIcon), kStarSize, {});
-    PopIn(star->gameObject(), kFirstStarAfter + kNextStarAfter * static_cast<float>(i), kStarPopSeconds);
+    const float popAfter = kFirstStarAfter + kNextStarAfter * static_cast<float>(i);
+    PopIn(star->gameObject(), popAfter, kStarPopSeconds);
+    auto* chime = star->gameObject()->AddComponent<InterfaceSoundOnEnable>();
+    chime->sound = InterfaceSounds::Sound::star;
+    chime->delay = popAfter;
     star->gameObject()->SetActive(false);
     window.stars.emplace_back(star->gameObject());
   }
@@ -284,9 +314,15 @@ void BuildMoneyAndAccessory(ResultUI& window, engine::Transform* at) {
   engine::GameObject* unlock = CreateGroup("UnlockRoot", at, {kCardSize.x, kUnlockedSize.y}, kUnlockAt);
   Label("Label", unlock->transform(), "NEW ACCESSORY!", kTitleFontSize, kUnlockLabelAt, {kCardSize.x, 100.0f},
         kGoldText);
+  // The glow behind the new accessory: shown once the accessory is complete, hidden again each
+  // time the window opens, popping in as it shows.
+  engine::Image* glow =
+      CreatePicture("Glow", unlock->transform(), LoadArt(reward_art::kGlow), kUnlockedSize * kUnlockGlowShare, {});
+  glow->gameObject()->AddComponent<::PopIn>();
+  window.gameObject()->AddComponent<VFXAfterOpenInstrument>()->VFX = glow->gameObject();
   window._unlockedItem = CreatePicture("Item", unlock->transform(), nullptr, kUnlockedSize, {});
   window._unlockedItem->raycastTarget = true;  // tap the new accessory to claim it
-  window._GetTool = window._unlockedItem->gameObject()->AddComponent<engine::Button>();
+  window._GetTool = AddButton(*window._unlockedItem->gameObject());
   unlock->SetActive(false);
   window._unlockRoot = unlock;
 }

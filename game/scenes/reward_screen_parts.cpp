@@ -2,6 +2,7 @@
 
 #include "engine/graphics/color.h"
 #include "engine/ui/text.h"
+#include "game/effects/reward_sounds.h"
 #include "game/rewards/chest.h"
 #include "game/rewards/chest_animator.h"
 #include "game/rewards/key_counter.h"
@@ -93,6 +94,7 @@ void BuildChestPictures(engine::Transform* slot, Chest& chest, const ChestLook& 
   engine::Image* closed = CreatePicture("Closed", slot, LoadArt(reward_art::kChestClosed), look.size, {});
   auto* animator = slot->gameObject()->AddComponent<ChestAnimator>();
   animator->_body = closed->transform();
+  slot->gameObject()->AddComponent<ChestSound>()->chest = &chest;
 
   // The sparkles burst from the chest's mouth.
   engine::GameObject* burstObject = engine::GameObject::CreateUI("Burst", slot);

@@ -11,6 +11,7 @@
 #include "game/effects/settings_logic.h"
 #include "game/scenes/art_paths.h"
 #include "game/scenes/ui_content.h"
+#include "game/ui/button_sound.h"
 
 namespace scenes {
 namespace {
@@ -39,6 +40,7 @@ engine::Toggle* Switch(const std::string& name, engine::Transform* parent, const
   face->sprite = LoadArt(art_paths::kRoundButton);
   face->preserveAspect = true;
   auto* toggle = object->AddComponent<engine::Toggle>();
+  object->AddComponent<ButtonSound>();  // a switch clicks like a button
   toggle->targetGraphic = face;
   CreatePicture(name + "Icon", object->transform(), LoadArt(icon), kSwitchSize * kIconShare, {});
   toggle->graphic = CreatePicture(name + "Off", object->transform(), LoadArt(art_paths::kOffMark), kSwitchSize, {});

@@ -45,7 +45,7 @@ engine::Button* CreateTextButton(const std::string& name, engine::Transform* par
   object->rectTransform()->sizeDelta = size;
   object->rectTransform()->anchoredPosition = position;
   object->AddComponent<engine::Image>()->color = engine::Color::clear();
-  auto* button = object->AddComponent<engine::Button>();
+  auto* button = AddButton(*object);
   engine::Text* text = CreateLabel(name + "Caption", object->transform(), caption, kNoThanksFontSize, 0.0f);
   text->rectTransform()->Stretch();
   text->color = kQuietText;
@@ -72,7 +72,7 @@ SingleChestParts BuildSingleChest(engine::Transform* parent) {
   chestObject->rectTransform()->sizeDelta = kChestSize;
   chestObject->rectTransform()->anchoredPosition = kChestAt;
   chestObject->AddComponent<engine::Image>()->color = engine::Color::clear();  // the chest's touch area
-  parts.chestButton = chestObject->AddComponent<engine::Button>();
+  parts.chestButton = AddButton(*chestObject);
   auto* chest = chestObject->AddComponent<Chest>();
   BuildChestPictures(chestObject->transform(), *chest, ChestLook{kChestSize, kChestPrizeIcon, kChestValueFont});
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "game/config/asset_refs.h"
+#include "game/ui/button_sound.h"
 
 namespace scenes {
 namespace {
@@ -65,7 +66,7 @@ engine::Button* CreateButton(const std::string& name, engine::Transform* parent,
   Rect(object)->anchoredPosition = look.position;
   auto* face = object->AddComponent<engine::Image>();
   face->sprite = LoadArt(look.face);
-  auto* button = object->AddComponent<engine::Button>();
+  engine::Button* button = AddButton(*object);
   if (!look.pressedFace.empty()) {
     button->pressedSprite = LoadArt(look.pressedFace);
     button->colors.pressedColor = engine::Color::white();  // the pressed face is the look
@@ -79,6 +80,12 @@ engine::Button* CreateButton(const std::string& name, engine::Transform* parent,
     caption->rectTransform()->Stretch();
     caption->rectTransform()->anchoredPosition = {height * kCaptionShift, 0.0f};
   }
+  return button;
+}
+
+engine::Button* AddButton(engine::GameObject& object) {
+  auto* button = object.AddComponent<engine::Button>();
+  object.AddComponent<ButtonSound>();
   return button;
 }
 

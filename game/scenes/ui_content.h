@@ -42,6 +42,9 @@ struct PictureButton {
   std::string pressedFace;  // resource path of the face while held down; empty: a tint only
 };
 engine::Button* CreateButton(const std::string& name, engine::Transform* parent, const PictureButton& look);
+// Makes `object` a button that clicks when pressed (ButtonSound). Every interface button is made
+// here or by CreateButton, so each press of the interface sounds the same.
+engine::Button* AddButton(engine::GameObject& object);
 // The caption label CreateButton made, or null.
 engine::Text* ButtonCaption(engine::Button& button);
 // A window of class W on a full-screen panel of `panel` colour under the windows' holder.

@@ -36,10 +36,10 @@ struct Look {
   engine::Color colour;
 };
 
-const engine::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 const Look kHairLook{&art_paths::kDot, 10, 0.45f, 1.6f, 0.09f, 0.08f, 0.6f, true, engine::Color::white()};
 const Look kSprayLook{&art_paths::kDot, 18, 0.35f, 2.4f, 0.05f, 0.04f, 0.1f, true, engine::Color::white()};
-const Look kPlusOneLook{&art_paths::kSparkle, 6, 0.6f, 1.2f, 0.22f, 0.05f, -0.3f, false, kGold};
+// One "+1" per scrap, drifting up; the picture has its own colours.
+const Look kPlusOneLook{&art_paths::kPlusOneMark, 1, 0.7f, 0.3f, 0.42f, 0.05f, -0.5f, false, engine::Color::white()};
 const Look kCoinShowerLook{&art_paths::kCoinIcon, 14, 1.1f, 2.8f, 0.3f, 0.3f, 1.0f, false, engine::Color::white()};
 // Each effect stays out a little longer than its particles live.
 constexpr float kDurationMargin = 0.1f;

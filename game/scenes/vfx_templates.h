@@ -5,7 +5,7 @@
 //
 //   VFX_Hair         VFX, ParticleSystem (paintable: the customer's colour), renderer
 //   VFX_Spray        the same, a finer and faster mist (paintable)
-//   VFX_PlusOne      VFX, ParticleSystem (gold sparkles rising), renderer
+//   VFX_PlusOne      VFX, ParticleSystem (a "+1" mark rising), renderer
 //   VFX_CoinShower   VFX, ParticleSystem (coins falling), renderer
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/effects/reward_sounds.h"
 #include "game/rewards/reward_motion.h"
 #include "game/rewards/wheel_controller.h"
 #include "game/rewards/wheel_segments_layout.h"
@@ -115,6 +116,7 @@ WheelScreenParts BuildWheelScreen(engine::Transform* parent) {
   engine::Transform* at = screen->transform();
   auto* controller = screen->AddComponent<WheelController>();
   parts.controller = controller;
+  screen->AddComponent<WheelSound>()->wheel = controller;
   CreateLabel("Title", at, "Lucky Wheel", kTitleFontSize, kTitleY);
   CreatePicture("Stand", at, LoadArt(reward_art::kWheelStand), kStandSize, kWheelAt + vec2(0.0f, kStandBelow));
 

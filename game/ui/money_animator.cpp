@@ -7,6 +7,11 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
 #include "game/config/player_statistics.h"
+#include "game/effects/interface_sounds.h"
+
+namespace {
+constexpr int kPulsesPerSwell = 2;  // out and back
+}  // namespace
 
 bool MoneyAnimator::isRun = false;
 const bool MoneyAnimator::resetRegistered =
@@ -69,6 +74,9 @@ void MoneyAnimator::SetMoney(int n, glm::vec3 /*pos*/) {
 
   engine::RectTransform* coin = _coin.get();
   const int pulses = PulseCount();
+  // A pulse is one way of the coin's swell: a sound on every other one.
+  if (_coinSounds) StopCoroutine(_coinSounds);
+  _coinSounds = StartCoroutine(CoinSounds(coin && pulses > 0 ? (pulses + kPulsesPerSwell - 1) / kPulsesPerSwell : 1));
   if (!coin || pulses < 1) return;
   // A pulse still running from the last change starts over from the coin's rest pose.
   _coinSequenceMove.Kill();
@@ -86,6 +94,14 @@ void MoneyAnimator::SetMoney(int n, glm::vec3 /*pos*/) {
     _coinEase.ApplyTo(scale);
     scale.SetLoops(pulses, _coinLoopType).SetDelay(_delayBeforeMoneyUpdate);
     _coinSequenceScale = engine::Sequence::Create().Append(scale).SetTarget(coin);
+  }
+}
+
+engine::Routine MoneyAnimator::CoinSounds(int swells) {
+  co_await engine::WaitForSeconds{_delayBeforeMoneyUpdate};
+  for (int i = 0; i < swells; ++i) {
+    if (i > 0) co_await engine::WaitForSeconds{kPulsesPerSwell * timeForOneCoinAnim};
+    InterfaceSounds::Play(InterfaceSounds::Sound::coin);
   }
 }
 

@@ -4,7 +4,8 @@
 // seconds, after _delayBeforeMoneyUpdate, while its coin icon pulses (a move to _dirMovement and/or
 // a scale by _scaleMultiplier, repeated for as many timeForOneCoinAnim as fit in the count). A
 // spending counts down. isRun is up from a change until its count has had its time; the result
-// window waits for it.
+// window waits for it. The count is heard: a coin sound at the start of each swell of the coin (one
+// at its start when the coin does not pulse), through InterfaceSounds.
 //
 // Disabling the counter completes the count at once and puts the coin back; it also clears isRun,
 // since no count runs any more (a counter hidden mid-count would otherwise hold the result window).
@@ -56,6 +57,8 @@ class MoneyAnimator : public engine::Behaviour {
  private:
   void ShowMoney(int money);
   engine::Routine ClearRunAfter(float seconds);
+  engine::Routine CoinSounds(int swells);
+  engine::RoutineHandle _coinSounds;
   bool started = false;
   static const bool resetRegistered;
 };

@@ -13,6 +13,7 @@
 #include "game/config/game_data.h"
 #include "game/config/money_logic.h"
 #include "game/config/player_statistics.h"
+#include "game/effects/interface_sounds.h"
 #include "game/level/level_result.h"
 #include "game/mechanics/evaluate.h"
 #include "game/rewards/one_chest_manager.h"
@@ -118,6 +119,7 @@ void ResultUI::Show(std::function<void()> onShowed, std::function<void()> onHide
   UIWindow::Show(std::move(onShowed), std::move(onHided));
   if (wasShown || data.state != WindowData::State::Enable) return;
   shown = true;
+  InterfaceSounds::Play(InterfaceSounds::Sound::complete);
   if (engine::RectTransform* matching = _MatchingContainer.get()) matching->anchoredPosition = glm::vec2(0.0f);
   _gotKeys = 0;
   SetShown(_noThx, true);

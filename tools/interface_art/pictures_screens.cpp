@@ -330,6 +330,21 @@ std::shared_ptr<engine::Texture2D> Sparkle() {
   return c.ToTexture("Sparkle");
 }
 
+// The mark of a vacuumed scrap: a bold golden "+1" in a dark outline, lit from above, in full
+// colour (the effect does not tint it).
+std::shared_ptr<engine::Texture2D> PlusOne() {
+  Canvas c(176, 128);
+  const auto plus = art::Union(art::Box({50, 64}, {30.0f, 10.0f}, 6.0f), art::Box({50, 64}, {10.0f, 30.0f}, 6.0f));
+  const auto one = art::Union(art::Box({124, 62}, {13.0f, 44.0f}, 5.0f), art::Capsule({118, 98}, {96, 82}, 10.0f));
+  const auto mark = art::Union(plus, one);
+  const auto outlined = art::Offset(mark, 9.0f);
+  c.Shadow(outlined, {0.0f, -5.0f}, 5.0f, kShadow);
+  c.Fill(outlined, kWoodDark);
+  c.Fill(mark, art::Linear({0, 110}, kStarLight, {0, 16}, kStarDark));
+  c.Fill(art::Intersect(art::Offset(mark, -4.0f), art::Box({88, 100}, {88.0f, 10.0f})), Color(1.0f, 1.0f, 1.0f, 0.45f));
+  return c.ToTexture("PlusOne");
+}
+
 // The ordered colour's swatch: a white ring, and a white dot inside it that takes the colour.
 std::shared_ptr<engine::Texture2D> SwatchRing() {
   Canvas c(96, 96);
@@ -387,6 +402,7 @@ std::vector<ArtPicture> PaintScreenArt(const std::vector<ArtPicture>& painted) {
       {"Interface/Bars/Knob", Knob()},
       {"Interface/Effects/Confetti", ConfettiPiece()},
       {"Interface/Effects/Sparkle", Sparkle()},
+      {"Interface/Effects/PlusOne", PlusOne()},
   };
   // One badge per stage kind, in the tool's colour.
   const struct {

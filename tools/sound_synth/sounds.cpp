@@ -12,14 +12,16 @@ namespace {
 using synth::Noise;
 using synth::Samples;
 
-// --- mixing levels (peaks, full scale 1)
+// --- mixing levels (peaks, full scale 1): the interface sounds sit under the tools' loops, which
+// play on while a button is pressed or coins are counted; both are played at the same volume.
 constexpr float kRunPeak = 0.28f;
 constexpr float kCutPeak = 0.36f;
-constexpr float kButtonPeak = 0.45f;
-constexpr float kCoinPeak = 0.40f;
-constexpr float kChestPeak = 0.50f;
-constexpr float kWheelPeak = 0.35f;
-constexpr float kStarPeak = 0.45f;
+constexpr float kButtonPeak = 0.22f;
+constexpr float kCoinPeak = 0.20f;
+constexpr float kChestPeak = 0.25f;
+constexpr float kWheelPeak = 0.18f;
+constexpr float kWheelStopPeak = 0.22f;
+constexpr float kStarPeak = 0.22f;
 
 constexpr float kLoopSeconds = 1.0f;
 constexpr float kLoopFade = 0.08f;  // seconds folded into the loop's start
@@ -153,6 +155,15 @@ std::vector<Named> All() {
   const float notes[] = {1046.5f, 1318.5f, 1568.0f};  // C, E, G
   for (int n = 0; n < 3; ++n) synth::Mix(star, Ping(notes[n], 0.4f, 0.15f), synth::SamplesFor(0.07f * n), 1.0f);
   sounds.push_back({"Sounds/Star", Finished(star, kStarPeak)});
+
+  // The wheel comes to rest: a heavier clack and a low two-note bell.
+  Samples stop(static_cast<size_t>(synth::SamplesFor(0.5f)), 0.0f);
+  Samples clack = synth::FilteredNoise(noise, synth::SamplesFor(0.08f), 500, 3000);
+  synth::Envelope(clack, 0.001f, 0.02f);
+  synth::Mix(stop, clack, 0, 1.0f);
+  synth::Mix(stop, Ping(784.0f, 0.4f, 0.14f), synth::SamplesFor(0.03f), 0.7f);
+  synth::Mix(stop, Ping(1046.5f, 0.35f, 0.12f), synth::SamplesFor(0.11f), 0.6f);
+  sounds.push_back({"Sounds/WheelStop", Finished(stop, kWheelStopPeak)});
   return sounds;
 }
 

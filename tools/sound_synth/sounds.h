@@ -2,8 +2,8 @@
 // The game's synthesised sounds and where they go under assets/ (resource path, ".wav" added):
 //   Sounds/Tools/<Tool>Cut, Sounds/Tools/<Tool>Run   a second-long loop each, for the clippers,
 //       razor, brush, foam, vacuum and comb: the tool cutting, and running without cutting
-//   Sounds/Button, Coin, Chest, Wheel, Star           short interface sounds
-// Levels are mixed here: the loops sit under the interface sounds, cutting a little above running.
+//   Sounds/Button, Coin, Chest, Wheel, WheelStop, Star   short interface sounds
+// Levels are mixed here: the interface sounds sit under the loops, cutting a little above running.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -2,6 +2,9 @@
 // the first-purchase hint, the wheel's button and bindings that never double.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "engine/core/scene.h"
 #include "engine/store/store.h"
 #include "game/config/player_statistics.h"
@@ -102,10 +105,17 @@ TEST_F(MainWindowTest, ShowingAndHidingTheWindowManyTimesLeavesEachButtonOneActi
   WindowMain& w = main();
   const engine::Ref<engine::Button> buttons[] = {w._play, w._goToShop, w._goToUpgrade, w._tutorialUpgrade,
                                                  w._goToWheel};
-  for (const auto& button : buttons) EXPECT_EQ(button->onClick.Count(), 1u) << button->gameObject()->name();
+  // Besides the window's action, a button's click sound (ButtonSound) listens from the button's
+  // first showing for its whole life; only the window's own action comes and goes.
+  constexpr size_t kClickSound = 1;
+  std::vector<size_t> shown;
+  for (const auto& button : buttons) shown.push_back(button->onClick.Count());
   windows().Hide(Windows::Main);
-  for (const auto& button : buttons)
-    EXPECT_EQ(button->onClick.Count(), 0u) << button->gameObject()->name() << " while hidden";
+  for (size_t i = 0; i < std::size(buttons); ++i) {
+    const size_t hidden = buttons[i]->onClick.Count();
+    EXPECT_EQ(shown[i], hidden + 1) << buttons[i]->gameObject()->name();
+    EXPECT_LE(hidden, kClickSound) << buttons[i]->gameObject()->name() << " while hidden";
+  }
 }
 
 TEST_F(MainWindowTest, WindowsSwitchExactlyOrAdditively) {
