@@ -14,15 +14,8 @@ std::shared_ptr<autoplay::Player> StartAutoplay(engine::World& world, const auto
 }  // namespace app
 
 namespace app {
-namespace {
 
-class NoScreenDrawing final : public engine::FrameSystem {};
-
-}  // namespace
-
-void SkipScreenDrawing(engine::World& world) {
-  world.InstallSystem(engine::FrameSlot::Render, std::make_unique<NoScreenDrawing>());
-}
+void SkipScreenDrawing(engine::World& world) { engine::NoScreenDrawing::Install(world); }
 
 void ShowScreenAgain(engine::World& world) { engine::RenderSystem::Install(world); }
 

@@ -19,6 +19,7 @@ const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(const std::string& t) const { return gameObject_ && gameObject_->CompareTag(t); }
 
 bool Component::markedForDestruction() const {
+  if (Object::MarkedCount() == 0) return false;
   return Object::markedForDestruction() || (gameObject_ && gameObject_->markedForDestruction());
 }
 

@@ -53,6 +53,7 @@ RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTrans
 Scene* GameObject::scene() const { return World::Current().FindScene(sceneId_); }
 
 bool GameObject::markedForDestruction() const {
+  if (Object::MarkedCount() == 0) return false;
   for (const Transform* t = transform_; t; t = t->parent()) {
     if (t->gameObject()->Object::markedForDestruction()) return true;
   }
@@ -60,16 +61,21 @@ bool GameObject::markedForDestruction() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent()) {
-    if (!t->gameObject()->activeSelf_) return false;
-  }
-  return true;
+  // Asked of every behaviour in every phase of every frame; hierarchies change far more rarely.
+  const uint64_t now = detail::HierarchyChanges();
+  if (activeKnownAt_ == now) return activeKnown_;
+  bool active = true;
+  for (const Transform* t = transform_; t && active; t = t->parent()) active = t->gameObject()->activeSelf_;
+  activeKnownAt_ = now;
+  activeKnown_ = active;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  detail::CountHierarchyChange();
   World::Current().OnActiveChanged(this, was);
 }
 

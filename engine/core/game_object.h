@@ -63,7 +63,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (detail::IsA<T>(*c)) return dynamic_cast<T*>(c.get());
     }
     return nullptr;
   }
@@ -71,7 +71,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (detail::IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
     }
     return out;
   }
@@ -112,7 +112,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (detail::IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
     }
     for (Transform* child : transform_->children()) {
       child->gameObject()->CollectInChildren<T>(out, includeInactive);
@@ -124,6 +124,9 @@ class GameObject final : public Object {
   int layer_ = 0;
   uint64_t creationOrder_ = 0;
   bool activeSelf_ = true;
+  // activeInHierarchy as last worked out, while no object's active flag or parent changed since.
+  mutable uint64_t activeKnownAt_ = 0;
+  mutable bool activeKnown_ = true;
   int sceneId_ = 0;
   bool freeingRoot_ = false;  // the world is running the destruction callbacks of this hierarchy
   bool destroying_ = false;   // this object's own OnDestroy has begun: it will be freed

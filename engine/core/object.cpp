@@ -38,6 +38,7 @@ Object::Object() {
 }
 
 Object::~Object() {
+  if (marked_) --markedCount_;
   auto& r = Slots();
   Slot& slot = r.slots[handle_.index];
   slot.object = nullptr;

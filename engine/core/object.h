@@ -31,6 +31,10 @@ class Object {
   // True once Destroy() named this object (or, for game objects and components, an object above
   // it); the object still exists until the destruction phase at the end of the frame.
   virtual bool markedForDestruction() const { return marked_; }
+  // How many live objects are marked, in every world: while none is, no object is dying, and
+  // questions about dying hierarchies need not walk them. Tied to the objects' lifetimes, so no
+  // static reset touches it.
+  static int MarkedCount() { return markedCount_; }
 
   virtual std::string GetName() const = 0;
   // "name (Type)", the form the log prints for an object.
@@ -38,9 +42,26 @@ class Object {
 
  private:
   friend class World;
+  void Mark() {
+    marked_ = true;
+    ++markedCount_;
+  }
   Handle handle_;
   bool marked_ = false;
+  static inline int markedCount_ = 0;
 };
+
+namespace detail {
+// Counts changes of any object's active flag or parent, in every world. It only grows (no static
+// reset: an answer kept at an old count must never match again), so what was worked out from the
+// hierarchy stays good while the count is the same.
+inline uint64_t& HierarchyChangeCount() {
+  static uint64_t count = 1;
+  return count;
+}
+inline uint64_t HierarchyChanges() { return HierarchyChangeCount(); }
+inline void CountHierarchyChange() { ++HierarchyChangeCount(); }
+}  // namespace detail
 
 // Weak reference: reads as null once the object it names has been destroyed.
 template <class T>

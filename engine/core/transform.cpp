@@ -53,6 +53,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  detail::CountHierarchyChange();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -65,6 +66,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   glm::vec3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = parent;
+  detail::CountHierarchyChange();
   if (parent) parent->children_.push_back(this);
   if (worldPositionStays) {
     position(worldPos);

@@ -66,7 +66,7 @@ class Transform : public Component {
   glm::vec3 localScale_{1.0f};
   // Engine-internal links: a child never outlives its parent (destroying a parent destroys its
   // children in the same pass), so these raw pointers cannot dangle.
-  Transform* parent_ = nullptr;
+  Transform* parent_ = nullptr;  // changed only with detail::CountHierarchyChange()
   std::vector<Transform*> children_;
 };
 

@@ -145,7 +145,7 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent, Game
   if (!parent) return go;
   if (RefuseAddition(parent->gameObject(), ("a child \"" + name + "\"").c_str())) {
     // Made but doomed: it stays out of the dying hierarchy and goes in the same destruction phase.
-    go->marked_ = true;
+    go->Mark();
     marked_.push_back(go->handle());
     return go;
   }
@@ -170,7 +170,7 @@ int World::targetSceneId() const {
 void World::OnComponentAdded(Component* component) {
   if (RefuseAddition(component->gameObject(), component->ToString().c_str())) {
     // Never awoken and not in the frame's lists; freed with its object, or on its own.
-    component->marked_ = true;
+    component->Mark();
     marked_.push_back(component->handle());
     return;
   }

@@ -225,12 +225,9 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   for (GameObject* go : World::Current().AllObjects(includeInactive)) {
     for (auto& c : go->components()) {
-      if (auto* t = dynamic_cast<T*>(c.get())) {
-        if (!includeInactive) {
-          if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
-        }
-        out.push_back(t);
-      }
+      if (!detail::IsA<T>(*c)) continue;
+      if (!includeInactive && detail::IsA<Behaviour>(*c) && !static_cast<Behaviour*>(c.get())->enabled()) continue;
+      out.push_back(dynamic_cast<T*>(c.get()));
     }
   }
   return out;

@@ -36,7 +36,7 @@ void World::MarkForDestruction(Object* object) {
     Log::Error("a Transform cannot be destroyed on its own; destroy its game object");
     return;
   }
-  object->marked_ = true;
+  object->Mark();
   marked_.push_back(object->handle());
 }
 
@@ -164,6 +164,7 @@ void World::ReleaseObjects(const std::vector<GameObject*>& gone) {
   for (auto it = freed.rbegin(); it != freed.rend(); ++it) {
     (*it)->transform()->children_.clear();
     (*it)->transform()->parent_ = nullptr;
+    detail::CountHierarchyChange();
     it->reset();
   }
 }

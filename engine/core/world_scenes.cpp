@@ -136,11 +136,22 @@ void World::CollectHierarchy(GameObject* object, bool includeInactive, std::vect
 }
 
 std::vector<GameObject*> World::AllObjects(bool includeInactive) const {
-  std::vector<GameObject*> out;
   auto* self = const_cast<World*>(this);
-  for (Scene* s : self->LoadedScenes(true)) {
-    for (GameObject* r : RootsOf(s->id)) CollectHierarchy(r, includeInactive, out);
+  const std::vector<Scene*> scenes = self->LoadedScenes(true);
+  // The roots of every loaded scene in one pass over the objects (as RootsOf finds them, scene
+  // by scene): searches call this every frame.
+  std::vector<std::vector<GameObject*>> roots(scenes.size());
+  for (auto& o : objects_) {
+    if (o->transform()->parent()) continue;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+      if (scenes[i]->id != o->sceneId_) continue;
+      roots[i].push_back(o.get());
+      break;
+    }
   }
+  std::vector<GameObject*> out;
+  for (const auto& sceneRoots : roots)
+    for (GameObject* r : sceneRoots) CollectHierarchy(r, includeInactive, out);
   return out;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/graphics/painter.h"
 #include "engine/graphics/perspective_pass.h"
 #include "engine/graphics/render_cache.h"
+#include "engine/graphics/render_system.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/renderer_index.h"
@@ -149,6 +150,7 @@ void Camera::Project(DrawItem& item, const glm::mat4& toCamera, const Rect& view
 }
 
 void Camera::Render() {
+  if (showsOnScreenOnly_ && !ScreenIsDrawn()) return;  // nobody would see the picture
   GraphicsDevice* device = GraphicsDevice::Require();
   if (!device) return;
   std::shared_ptr<RenderTexture> target = target_ ? target_ : device->screenTarget();

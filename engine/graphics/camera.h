@@ -104,6 +104,11 @@ class Camera : public Behaviour {
   // How many times this camera has rendered, and (perspective cameras) how many of those drew
   // triangles rather than copying the kept picture of an unchanged view.
   int renderCount() const { return renderCount_; }
+  // Its picture is only ever shown on the screen: while the screen is not drawn
+  // (render_system.h: ScreenIsDrawn), Render() leaves the target as it is and counts nothing.
+  // Never for a camera whose target the game reads back.
+  bool showsOnScreenOnly() const { return showsOnScreenOnly_; }
+  void showsOnScreenOnly(bool on) { showsOnScreenOnly_ = on; }
   // Draw only what was added to a drawing that grows, when nothing else changed (see above).
   bool drawsAdditionsOnly() const { return drawsAdditionsOnly_; }
   void drawsAdditionsOnly(bool on);
@@ -160,9 +165,10 @@ class Camera : public Behaviour {
   int drawnFrames_ = 0;
   std::shared_ptr<Texture2D> frame_;  // a perspective camera's finished viewport, reused
   bool drawsAdditionsOnly_ = false;
+  bool showsOnScreenOnly_ = false;
   int additionsOnlyCount_ = 0;
   std::unique_ptr<KeptPicture> kept_;  // null: nothing kept
-  uint64_t frameKey_ = 0;             // what frame_ was drawn from
+  uint64_t frameKey_ = 0;              // what frame_ was drawn from
 };
 
 }  // namespace engine

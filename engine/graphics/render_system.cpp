@@ -53,6 +53,15 @@ void RenderSystem::Render() {
   ++frames_;
 }
 
+NoScreenDrawing& NoScreenDrawing::Install(World& world) {
+  return static_cast<NoScreenDrawing&>(world.InstallSystem(FrameSlot::Render, std::make_unique<NoScreenDrawing>()));
+}
+
+bool ScreenIsDrawn() {
+  if (!World::HasCurrent()) return true;
+  return dynamic_cast<const NoScreenDrawing*>(World::Current().GetSystem(FrameSlot::Render)) == nullptr;
+}
+
 // ---------------------------------------------------------------- overlays
 
 OverlayRegistration& OverlayRegistration::operator=(OverlayRegistration&& o) noexcept {

@@ -7,6 +7,10 @@
 // hierarchy order), then the overlays in their order, then presents. Cameras with a target
 // texture render only when their Render() is called.
 //
+// A run whose screen nobody looks at (headless, no screenshot) installs NoScreenDrawing instead:
+// nothing is drawn or presented, and cameras whose picture only the screen shows skip their
+// renders (Camera::showsOnScreenOnly) while ScreenIsDrawn() says no.
+//
 // Lifetime: the world owns its render system and destroys it when it goes (or when another system
 // is installed in the slot).
 #include <functional>
@@ -34,6 +38,16 @@ class RenderSystem final : public FrameSystem {
  private:
   int frames_ = 0;
 };
+
+// The Render slot of a run whose screen nobody looks at: it draws and presents nothing.
+class NoScreenDrawing final : public FrameSystem {
+ public:
+  static NoScreenDrawing& Install(World& world);
+};
+
+// False while the current world's Render slot holds NoScreenDrawing; true otherwise (also when no
+// world or no render system is there, so a camera rendered by hand always draws).
+bool ScreenIsDrawn();
 
 // Keeps an overlay registered while it lives; destroying (or resetting) it removes the overlay.
 // Move-only. Removing an overlay that the static reset already dropped does nothing.

@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "engine/core/transform.h"
+#include "engine/physics/detail/triangle_tree.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
-namespace {
-// A triangle whose determinant is this small, relative to its size, runs along the ray.
-constexpr float kEdgeOnTolerance = 1e-7f;
-}  // namespace
+
+MeshCollider::MeshCollider() = default;
+MeshCollider::~MeshCollider() = default;
 
 ColliderVolume MeshCollider::WorldVolume() const {
   Bounds local = sharedMesh_ ? sharedMesh_->bounds() : Bounds{};
@@ -29,44 +29,20 @@ bool MeshCollider::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
   glm::vec3 o(toLocal * glm::vec4(origin, 1.0f));
   glm::vec3 d(toLocal * glm::vec4(dir, 0.0f));
 
-  float best = maxDistance;
-  int bestTriangle = -1;
-  glm::vec2 bestWeights(0.0f);  // of corners 1 and 2
-  size_t vertexCount = mesh.vertices.size();
-  for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-    uint32_t i0 = mesh.triangles[i], i1 = mesh.triangles[i + 1], i2 = mesh.triangles[i + 2];
-    if (i0 >= vertexCount || i1 >= vertexCount || i2 >= vertexCount) continue;
-    // Moller-Trumbore, no face culling.
-    glm::vec3 e1 = mesh.vertices[i1] - mesh.vertices[i0];
-    glm::vec3 e2 = mesh.vertices[i2] - mesh.vertices[i0];
-    glm::vec3 p = glm::cross(d, e2);
-    float det = glm::dot(e1, p);
-    if (std::abs(det) <= kEdgeOnTolerance * glm::length(e1) * glm::length(e2) * glm::length(d)) continue;
-    float inverse = 1.0f / det;
-    glm::vec3 s = o - mesh.vertices[i0];
-    float u = glm::dot(s, p) * inverse;
-    if (u < 0.0f || u > 1.0f) continue;
-    glm::vec3 q = glm::cross(s, e1);
-    float v = glm::dot(d, q) * inverse;
-    if (v < 0.0f || u + v > 1.0f) continue;
-    float t = glm::dot(e2, q) * inverse;
-    if (t < 0.0f || t > best) continue;
-    best = t;
-    bestTriangle = static_cast<int>(i / 3);
-    bestWeights = {u, v};
-  }
-  if (bestTriangle < 0) return false;
+  if (!tree_ || !tree_->Matches(mesh)) tree_ = std::make_unique<detail::TriangleTree>(mesh);
+  const detail::TriangleHit found = tree_->Nearest(o, d, maxDistance);
+  if (found.triangle < 0) return false;
 
-  size_t first = static_cast<size_t>(bestTriangle) * 3;
+  size_t first = static_cast<size_t>(found.triangle) * 3;
   uint32_t i0 = mesh.triangles[first], i1 = mesh.triangles[first + 1], i2 = mesh.triangles[first + 2];
-  glm::vec3 weights(1.0f - bestWeights.x - bestWeights.y, bestWeights.x, bestWeights.y);
+  glm::vec3 weights(1.0f - found.weights.x - found.weights.y, found.weights.x, found.weights.y);
   hit = RaycastHit{};
   hit.collider = const_cast<MeshCollider*>(this);
-  hit.distance = best;
-  hit.point = origin + dir * best;
-  hit.triangleIndex = bestTriangle;
+  hit.distance = found.t;
+  hit.point = origin + dir * found.t;
+  hit.triangleIndex = found.triangle;
   hit.barycentricCoordinate = weights;
-  if (mesh.uv.size() == vertexCount) {
+  if (mesh.uv.size() == mesh.vertices.size()) {
     hit.textureCoord = mesh.uv[i0] * weights.x + mesh.uv[i1] * weights.y + mesh.uv[i2] * weights.z;
   }
   glm::vec3 faceNormal = glm::cross(mesh.vertices[i1] - mesh.vertices[i0], mesh.vertices[i2] - mesh.vertices[i0]);

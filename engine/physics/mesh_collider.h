@@ -3,7 +3,9 @@
 // Rays report the triangle and the texture coordinate at the hit. For trigger checks the mesh
 // counts as its bounding box, transformed.
 //
-// The mesh is shared: edits to it show in the next query. Blend shapes are not applied.
+// The mesh is shared: edits to it show in the next query. Blend shapes are not applied. Rays
+// search a tree of the triangles' boxes (detail/triangle_tree.h), built on the first ray and again
+// on the first ray after the mesh was edited.
 #include <memory>
 
 #include "engine/graphics/mesh.h"
@@ -11,16 +13,24 @@
 
 namespace engine {
 
+namespace detail {
+class TriangleTree;
+}
+
 class MeshCollider final : public Collider {
  public:
   const std::shared_ptr<Mesh>& sharedMesh() const { return sharedMesh_; }
   void sharedMesh(std::shared_ptr<Mesh> mesh) { sharedMesh_ = std::move(mesh); }
+
+  MeshCollider();
+  ~MeshCollider() override;
 
   bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit) const override;
   ColliderVolume WorldVolume() const override;
 
  private:
   std::shared_ptr<Mesh> sharedMesh_;
+  mutable std::unique_ptr<detail::TriangleTree> tree_;  // of the mesh as the last ray found it
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ void MetaView::LateUpdate() {
   const auto& target = camera->targetTexture();
   if (!target || target->width() != width || target->height() != height)
     camera->targetTexture(engine::RenderTexture::Create(width, height, kPictureName));
+  // Only this element shows the picture, and only on the screen.
+  camera->showsOnScreenOnly(true);
   camera->Render();
 }
 

@@ -135,3 +135,71 @@ TEST_F(LifecycleTest, QuitCallsApplicationQuitBeforeTearDown) {
 }
 
 }  // namespace
+
+namespace {
+class Probe : public Behaviour {};
+class Marker {  // an interface, as handlers are
+ public:
+  virtual ~Marker() = default;
+};
+class MarkedProbe : public Behaviour, public Marker {};
+}  // namespace
+
+// activeInHierarchy keeps its answer between hierarchy changes: each change of an active flag or a
+// parent, anywhere above, must show at once.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryFlagAndParentChange) {
+  auto* top = GameObject::Create("top");
+  auto* middle = GameObject::Create("middle", top->transform());
+  auto* leaf = GameObject::Create("leaf", middle->transform());
+  auto* elsewhere = GameObject::Create("elsewhere");
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  top->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  leaf->transform()->SetParent(elsewhere->transform());
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  elsewhere->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  leaf->transform()->SetParent(nullptr);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  top->SetActive(true);
+  middle->SetActive(false);
+  leaf->transform()->SetParent(middle->transform());
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  // A child rescued from a destroyed parent into the open is active again.
+  Destroy(middle);
+  leaf->transform()->SetParent(nullptr);
+  tw.Step();
+  EXPECT_TRUE(leaf->activeInHierarchy());
+}
+
+// Searches remember per concrete type whether it is the one asked for; the answers stay those of
+// dynamic_cast, for classes and for interfaces, and a disabled behaviour is still left out.
+TEST_F(LifecycleTest, SearchesFindByClassAndInterfaceAndSkipDisabledOnes) {
+  auto* a = GameObject::Create("a");
+  auto* plain = a->AddComponent<Probe>();
+  auto* marked = a->AddComponent<MarkedProbe>();
+  for (int round = 0; round < 2; ++round) {  // the second round answers from what was kept
+    EXPECT_EQ(a->GetComponent<Marker>(), static_cast<Marker*>(marked));
+    EXPECT_EQ(a->GetComponents<Behaviour>().size(), 2u);
+    EXPECT_EQ(FindObjectsOfType<Probe>(), std::vector<Probe*>{plain});
+    EXPECT_EQ(FindObjectsOfType<Marker>(), std::vector<Marker*>{marked});
+  }
+  marked->enabled(false);
+  EXPECT_TRUE(FindObjectsOfType<Marker>().empty());
+  EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 1u);
+}
+
+// Dying is still seen through the parents while any object is marked, and not once it is gone.
+TEST_F(LifecycleTest, MarkedObjectsAreCountedUntilFreed) {
+  auto* parent = GameObject::Create("parent");
+  auto* child = GameObject::Create("child", parent->transform());
+  auto* probe = child->AddComponent<Probe>();
+  const int before = Object::MarkedCount();
+  EXPECT_FALSE(probe->markedForDestruction());
+  Destroy(parent);
+  EXPECT_EQ(Object::MarkedCount(), before + 1);
+  EXPECT_TRUE(child->markedForDestruction());
+  EXPECT_TRUE(probe->markedForDestruction());
+  tw.Step();
+  EXPECT_EQ(Object::MarkedCount(), before);
+}

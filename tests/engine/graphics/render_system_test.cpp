@@ -70,6 +70,28 @@ TEST_F(RenderSystemTest, CamerasWithATargetTextureRenderOnlyOnDemand) {
   EXPECT_EQ(onDemand->targetTexture()->Snapshot()->GetPixel32(0, 0), White());
 }
 
+// A picture only the screen shows is not drawn while nobody draws the screen; one the game reads
+// back always is, and everything draws again once the screen does.
+TEST_F(RenderSystemTest, CamerasShowingOnlyOnScreenSkipTheirRendersWhileTheScreenIsNotDrawn) {
+  Camera* shown = TargetCamera();
+  shown->showsOnScreenOnly(true);
+  Camera* readBack = TargetCamera();
+  EXPECT_TRUE(ScreenIsDrawn());
+  NoScreenDrawing::Install(world.world());
+  EXPECT_FALSE(ScreenIsDrawn());
+  shown->targetTexture()->Clear(Color::red());
+  shown->Render();
+  readBack->Render();
+  EXPECT_EQ(shown->renderCount(), 0);
+  EXPECT_EQ(shown->targetTexture()->Snapshot()->GetPixel32(0, 0), Color32(255, 0, 0, 255)) << "left as it was";
+  EXPECT_EQ(readBack->renderCount(), 1);
+  RenderSystem::Install(world.world());
+  EXPECT_TRUE(ScreenIsDrawn());
+  shown->Render();
+  EXPECT_EQ(shown->renderCount(), 1);
+  EXPECT_EQ(shown->targetTexture()->Snapshot()->GetPixel32(0, 0), White());
+}
+
 TEST_F(RenderSystemTest, OverlaysDrawAfterTheCamerasInTheirOrderWhileRegistered) {
   ScreenCamera(0.0f, Color::white());
   OverlayRegistration late = RenderOverlays::Add(10, Block(RectInt(0, 0, 4, 4), Blue()));
