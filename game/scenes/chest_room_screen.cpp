@@ -36,10 +36,12 @@ constexpr float kColumnSpacing = 330.0f;
 constexpr float kFirstRowY = 140.0f;
 constexpr float kRowSpacing = 300.0f;
 constexpr vec2 kChestSize{280.0f, 245.0f};
+// The two buttons keep left of the settings gear in the lower right corner (settings_panel_builder:
+// its canvas lies over the windows, so a button under it would open the settings).
 constexpr float kButtonsY = -790.0f;
-constexpr float kButtonsApart = 275.0f;
-constexpr vec2 kButtonSize{500.0f, 150.0f};
-constexpr int kButtonFontSize = 56;
+constexpr float kButtonsApart = 195.0f;
+constexpr vec2 kButtonSize{350.0f, 140.0f};
+constexpr int kButtonFontSize = 48;
 
 vec2 ChestPosition(int index) {
   const int column = index % kColumns, row = index / kColumns;

@@ -1,6 +1,6 @@
 #pragma once
 // The sound and vibration settings: a canvas of their own over the gameplay windows (under the
-// preloader) with a gear button in the top-left corner that opens a card holding the two
+// preloader) with a gear button in the lower right corner that opens a card holding the two
 // switches and a close button. A switch is a round button with its feature's icon; a red bar
 // crosses it out while the feature is off (the toggle is on).
 //
