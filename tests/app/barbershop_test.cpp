@@ -27,8 +27,6 @@ const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
 // 1920 around its centre: game/scenes/gameplay_windows.cpp, meta_scene_windows.cpp).
 constexpr const char* kScene = "0.5 0.45";
 constexpr const char* kStageButton = "0.5 0.906";
-constexpr const char* kNoThanks = "0.5 0.885";           // the result window's "no, thanks" (canvas y -740)
-constexpr const char* kFinish = "0.5 0.911";             // its continue button, once the money is taken (y -790)
 constexpr const char* kVideoOption = "0.806 0.885";      // the third card's buy button (330, -740)
 constexpr const char* kCollection = "0.852 0.781";       // (380, -540)
 constexpr const char* kMoneyVideo = "0.713 0.781";       // (230, -540)
@@ -99,7 +97,7 @@ TEST_F(BarbershopTest, TheFirstFurnishingAndAChosenItemOutlastTheVisitAndARestar
   // From the photo to the next level: the photo shows 2.2 s, then the result; after "no, thanks"
   // the continue button pops in; the count then finishes and the window closes. The photo's
   // interstitial stands between the photo and the result for its 3 s.
-  const std::string throughTheResult = std::string("+330 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n";
+  const std::string throughTheResult = reward_taps::ThroughTheResult();
   std::string script =
       std::string("# the first level (it pays 150), its single chest declined, then the barbershop\n") +
       "# opens before the second\n" + "40 tap " + kScene + "\n" + "+30 tap " + kStageButton + "\n" + throughTheResult +

@@ -26,14 +26,12 @@ const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
 // out on a 1080 x 1920 canvas around its centre (game/scenes/gameplay_windows.cpp, meta_scene.cpp).
 constexpr const char* kScene = "0.5 0.45";         // the customer: no control there
 constexpr const char* kStageButton = "0.5 0.906";  // next stage, then the photo (canvas y -780)
-constexpr const char* kNoThanks = "0.5 0.885";     // the result window's "no, thanks" (canvas y -740)
-constexpr const char* kFinish = "0.5 0.911";       // its continue button, once the money is taken (y -790)
 constexpr const char* kPlay = "0.5 0.896";         // the barbershop's play button (canvas y -760)
 
 // From the photo to the next level: the photo shows 2.2 s, then the interstitial 3 s (the local ad
 // provider's countdown), then the result; after "no, thanks" the continue button pops in within
 // 1.3 s; the count then finishes and the window closes.
-const std::string kThroughTheResult = std::string("+330 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n";
+const std::string kThroughTheResult = reward_taps::ThroughTheResult();
 // After the first level (level number 0) the single chest is offered: declined.
 const std::string kThroughTheFirstResult = kThroughTheResult + reward_taps::DeclineTheSingleChest();
 
@@ -141,16 +139,17 @@ TEST_F(LevelLoopTest, StagesEndWithTheNextButtonAndABonusLevelEndsOnceItsCountdo
     j["configs"] = {"Levels/Level_05", nullptr, "Levels/Level_01"};
   });
   EditJson(assets / "Bonus/HaircutBonus.json", [](engine::Json& j) { j["durationSeconds"] = 2.0; });
-  const auto script = Script(std::string() +                     //
-                             "40 tap " + kScene + "\n" +         // tap to start
-                             "+80 tap " + kStageButton + "\n" +  // next stage (after a second): the colour
-                             "+20 tap " + kStageButton + "\n" +  // the photo
-                             kThroughTheFirstResult +            // the bonus level: the barbershop opens
-                             "+40 tap " + kPlay + "\n" +         // and goes back to play by itself: nothing
-                             "+70 tap " + kScene + "\n" +        // the countdown starts; the tutorial goes
-                             "+20 tap " + kStageButton + "\n" +  // no next button on a bonus level: nothing
-                             "+450 tap " + kNoThanks + "\n" +    // the countdown and the interstitial are over
-                             "+90 tap " + kFinish + "\n");
+  const auto script =
+      Script(std::string() +                                //
+             "40 tap " + kScene + "\n" +                    // tap to start
+             "+80 tap " + kStageButton + "\n" +             // next stage (after a second): the colour
+             "+20 tap " + kStageButton + "\n" +             // the photo
+             kThroughTheFirstResult +                       // the bonus level: the barbershop opens
+             "+40 tap " + kPlay + "\n" +                    // and goes back to play by itself: nothing
+             "+70 tap " + kScene + "\n" +                   // the countdown starts; the tutorial goes
+             "+20 tap " + kStageButton + "\n" +             // no next button on a bonus level: nothing
+             "+450 tap " + reward_taps::kNoThanks + "\n" +  // the countdown and the interstitial are over
+             "+90 tap " + reward_taps::kFinish + "\n");
   const ProgramRun run = Play(script, 1360, "--assets " + assets.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string log = Log();

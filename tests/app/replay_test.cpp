@@ -22,8 +22,6 @@ namespace {
 // Where the player presses, as fractions of the window (see level_loop_test.cpp).
 constexpr const char* kScene = "0.5 0.45";
 constexpr const char* kStageButton = "0.5 0.906";
-constexpr const char* kNoThanks = "0.5 0.885";       // the result window's "no, thanks"
-constexpr const char* kFinish = "0.5 0.911";         // its continue button, once the money is taken
 constexpr const char* kPlay = "0.5 0.896";           // the barbershop's play button (canvas y -760)
 constexpr const char* kUpgradeExit = "0.935 0.693";  // its upgrade window's exit (470, -370)
 
@@ -38,13 +36,11 @@ std::string Drag(const char* device, int steps, bool release = true) {
   return release ? lines + "+1 up 0.5 0.5 " + device + "\n" : lines;
 }
 
-// The photo (shown 2.2 s) and its interstitial (3 s), the result window (no thanks; continue once the money is taken), the
-// reward screens due after it, and back from the barbershop to the next level. On the first visit,
-// with the first level's pay, the first-purchase hint stands in the play button's place: it opens
-// the upgrades, which are left.
+// The photo (shown 2.2 s) and its interstitial (3 s), the result window (no thanks; continue once the money is taken),
+// the reward screens due after it, and back from the barbershop to the next level. On the first visit, with the first
+// level's pay, the first-purchase hint stands in the play button's place: it opens the upgrades, which are left.
 std::string FinishLevel(const std::string& rewards = "", bool firstVisit = false) {
-  std::string lines = std::string("+20 tap ") + kStageButton + "\n+330 tap " + kNoThanks + "\n+90 tap " + kFinish + "\n" +
-                      rewards;
+  std::string lines = std::string("+20 tap ") + kStageButton + "\n" + reward_taps::ThroughTheResult() + rewards;
   if (firstVisit) lines += std::string("+60 tap ") + kPlay + "\n+80 tap " + kUpgradeExit + "\n";
   return lines + "+30 tap " + kPlay + "\n";
 }

@@ -6,6 +6,13 @@
 
 namespace reward_taps {
 
+// --- the result window
+inline constexpr const char* kNoThanks = "0.5 0.885";  // "no, thanks" to the multiplied offer (canvas y -740)
+inline constexpr const char* kFinish = "0.5 0.911";    // its continue button, once the money is taken (y -790)
+// From the photo to the next level: the photo shows 2.2 s and its interstitial 3 s, then the
+// result; after "no, thanks" the continue button pops in, the count finishes and the window closes.
+inline std::string ThroughTheResult() { return std::string("+330 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n"; }
+
 // --- the single chest
 inline constexpr const char* kDeclineTheChest = "0.5 0.901";  // "No, thanks" (canvas y -770)
 
@@ -13,7 +20,7 @@ inline constexpr const char* kDeclineTheChest = "0.5 0.901";  // "No, thanks" (c
 inline constexpr const char* kChests[] = {"0.194 0.427", "0.5 0.427", "0.806 0.427",  //
                                           "0.194 0.589", "0.5 0.589", "0.806 0.589",  //
                                           "0.194 0.740", "0.5 0.740", "0.806 0.740"};
-inline constexpr const char* kChestContinue = "0.245 0.911";  // once the keys are used (canvas -275, -790)
+inline constexpr const char* kChestContinue = "0.319 0.911";  // once the keys are used (canvas -195, -790)
 
 // --- the lucky wheel
 inline constexpr const char* kFreeSpin = "0.5 0.833";  // canvas y -640

@@ -29,15 +29,12 @@ namespace {
 
 constexpr const char* kScene = "0.5 0.45";
 constexpr const char* kStageButton = "0.5 0.906";
-constexpr const char* kNoThanks = "0.5 0.885";
-constexpr const char* kFinish = "0.5 0.911";
 constexpr const char* kPlay = "0.5 0.896";           // the barbershop's play button
 constexpr const char* kUpgradeExit = "0.935 0.693";  // its upgrade window's exit
 constexpr const char* kWheelButton = "0.852 0.630";  // its wheel's button (canvas 380, -250)
 constexpr const char* kWheelExit = "0.907 0.135";    // the wheel window's exit (canvas 440, 700)
 
 // The photo and its interstitial (3 s) stand between the stage button and the result.
-std::string ThroughTheResult() { return std::string("+330 tap ") + kNoThanks + "\n+90 tap " + kFinish + "\n"; }
 
 // The three levels, each ended by its photo; the level number of each result decides its rewards.
 struct Script {
@@ -59,13 +56,14 @@ Script ThreeLevels() {
   Script s;
   // The first visit to the barbershop, with the first level's pay, shows the first-purchase hint
   // in the play button's place: it opens the upgrades, which are left, and then play.
-  const std::string first = std::string("40 tap ") + kScene + "\n+30 tap " + kStageButton + "\n" + ThroughTheResult() +
-                            reward_taps::DeclineTheSingleChest() + "+60 tap " + kPlay + "\n+80 tap " + kUpgradeExit +
-                            "\n+30 tap " + kPlay + "\n";
-  const std::string second = std::string("+40 tap ") + kStageButton + "\n" + ThroughTheResult();
+  const std::string first = std::string("40 tap ") + kScene + "\n+30 tap " + kStageButton + "\n" +
+                            reward_taps::ThroughTheResult() + reward_taps::DeclineTheSingleChest() + "+60 tap " +
+                            kPlay + "\n+80 tap " + kUpgradeExit + "\n+30 tap " + kPlay + "\n";
+  const std::string second = std::string("+40 tap ") + kStageButton + "\n" + reward_taps::ThroughTheResult();
   s.toTheChestRoom = first + second + reward_taps::OpenThreeChests();
   s.chestsOpenFrame = LastFrame(first + second) + 60 + 10 + 10 + 50;  // the third chest has opened
-  const std::string third = std::string("+60 tap ") + kPlay + "\n+40 tap " + kStageButton + "\n" + ThroughTheResult();
+  const std::string third =
+      std::string("+60 tap ") + kPlay + "\n+40 tap " + kStageButton + "\n" + reward_taps::ThroughTheResult();
   s.toTheWheel = s.toTheChestRoom + third;
   s.wheelStoppedFrame = LastFrame(s.toTheWheel) + 60 + reward_taps::kSpinFrames - 10;
   // The barbershop after it offers the wheel too, its free spin used: a spin for a video. The
