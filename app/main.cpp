@@ -144,7 +144,12 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnInterrupt);
 
   std::shared_ptr<app::autoplay::Player> player;
-  if (o.autoplay) player = app::StartAutoplay(rt.world(), {o.skill, o.levels, o.seed});
+  if (o.autoplay) {
+    // One line per level, written as it happens: a pipe or a file sees each line at once, and a
+    // kill loses none that was printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    player = app::StartAutoplay(rt.world(), {o.skill, o.levels, o.seed});
+  }
   const bool screenSkipped = player && o.headless && o.screenshot.empty();
   if (screenSkipped) app::SkipScreenDrawing(rt.world());
   if (auto failure = session.Begin(rt)) {
