@@ -56,12 +56,18 @@ std::vector<bool> AllowedMiddles(const CoverageGrid& grid, float radius, Skill s
   return allowed;
 }
 
-// Target cells some allowed brush position covers.
-std::vector<bool> Workable(const CoverageGrid& grid, const std::vector<bool>& allowed, float radius) {
-  const std::vector<float> fromAllowed = DistanceTo(allowed, grid.size);
+// Target cells some allowed brush position covers, from the distance to the allowed ones.
+std::vector<bool> Workable(const CoverageGrid& grid, const std::vector<float>& fromAllowed, float radius) {
   std::vector<bool> out(grid.target.size());
   for (size_t i = 0; i < out.size(); ++i) out[i] = grid.target[i] && fromAllowed[i] <= radius * kReachShare;
   return out;
+}
+
+CoverageFields FieldsOf(const CoverageGrid& grid, float radius, Skill skill) {
+  CoverageFields fields;
+  fields.allowed = AllowedMiddles(grid, radius, skill);
+  fields.workable = Workable(grid, DistanceTo(fields.allowed, grid.size), radius);
+  return fields;
 }
 
 // Workable cells under a brush at (x, y): the cells of its disc.
@@ -90,9 +96,27 @@ class DiscCounter {
 
 }  // namespace
 
+const CoverageFields& CoverageFieldsCache::For(const CoverageGrid& grid, float radius, Skill skill) {
+  if (!known_ || radius != radius_ || skill != skill_ || grid.forbidden != forbidden_ || grid.reachable != reachable_) {
+    known_ = true;
+    forbidden_ = grid.forbidden;
+    reachable_ = grid.reachable;
+    radius_ = radius;
+    skill_ = skill;
+    fields_.allowed = AllowedMiddles(grid, radius, skill);
+    fromAllowed_ = DistanceTo(fields_.allowed, grid.size);
+  }
+  fields_.workable = Workable(grid, fromAllowed_, radius);
+  return fields_;
+}
+
 CoverageStatus Measure(const CoverageGrid& grid, float radius, Skill skill) {
+  return Measure(grid, FieldsOf(grid, radius, skill));
+}
+
+CoverageStatus Measure(const CoverageGrid& grid, const CoverageFields& fields) {
   CoverageStatus status;
-  const std::vector<bool> workable = Workable(grid, AllowedMiddles(grid, radius, skill), radius);
+  const std::vector<bool>& workable = fields.workable;
   for (size_t i = 0; i < workable.size(); ++i) {
     status.target += grid.target[i] ? 1 : 0;
     status.workable += workable[i] ? 1 : 0;
@@ -101,9 +125,14 @@ CoverageStatus Measure(const CoverageGrid& grid, float radius, Skill skill) {
 }
 
 std::optional<CellStroke> PlanStroke(const CoverageGrid& grid, float radius, Skill skill, Dice& dice) {
+  return PlanStroke(grid, FieldsOf(grid, radius, skill), radius, skill, dice);
+}
+
+std::optional<CellStroke> PlanStroke(const CoverageGrid& grid, const CoverageFields& fields, float radius, Skill skill,
+                                     Dice& dice) {
   const int n = grid.size;
-  const std::vector<bool> allowed = AllowedMiddles(grid, radius, skill);
-  const std::vector<bool> workable = Workable(grid, allowed, radius);
+  const std::vector<bool>& allowed = fields.allowed;
+  const std::vector<bool>& workable = fields.workable;
   const DiscCounter counter(workable, n, radius * kReachShare);
   // Runs along a row of brush positions that each work something; gaps the brush can cross
   // (allowed, shorter than its width) join two runs.

@@ -38,11 +38,36 @@ struct CoverageStatus {
   int target = 0;    // target cells in all
 };
 
+// What measuring and planning both work out from a grid: where this hand may put the brush's
+// middle, and the target cells it can work from there.
+struct CoverageFields {
+  std::vector<bool> allowed, workable;
+};
+
+// The fields of a grid for a brush of `radius` cells and a hand. Within a stage only the target
+// changes (as the hair goes), so the distance work behind `allowed` is kept while the forbidden and
+// reachable cells, the radius and the hand stay the same; the answers are those worked out afresh.
+class CoverageFieldsCache {
+ public:
+  const CoverageFields& For(const CoverageGrid& grid, float radius, Skill skill);
+
+ private:
+  bool known_ = false;
+  std::vector<bool> forbidden_, reachable_;
+  float radius_ = 0.0f;
+  Skill skill_ = Skill::Perfect;
+  std::vector<float> fromAllowed_;
+  CoverageFields fields_;
+};
+
 // Target cells a brush of `radius` cells can work without coming within `radius` of a forbidden
 // cell (perfect), or all reachable ones (careless).
 CoverageStatus Measure(const CoverageGrid& grid, float radius, Skill skill);
+CoverageStatus Measure(const CoverageGrid& grid, const CoverageFields& fields);
 
 // The next stroke, or none when nothing this hand would work is left.
 std::optional<CellStroke> PlanStroke(const CoverageGrid& grid, float radius, Skill skill, Dice& dice);
+std::optional<CellStroke> PlanStroke(const CoverageGrid& grid, const CoverageFields& fields, float radius, Skill skill,
+                                     Dice& dice);
 
 }  // namespace app::autoplay

@@ -124,12 +124,15 @@ ScreenView ReadScreen() {
   for (engine::GameObject* object : engine::World::Current().AllObjects(false)) {
     if (object->name().rfind(kAdOverlayPrefix, 0) == 0) ad = true;
     if (glm::vec2 at; IsChestSlot(*object) && SlotMiddle(*object, at)) view.buttons.push_back({object->name(), at});
+    // The type checks remember their answer per concrete type: the screen is read every glance.
     for (auto& component : object->components()) {
-      if (auto* window = dynamic_cast<QUELM::UI::UIWindow*>(component.get()); window && window->enabled())
+      if (engine::detail::IsA<QUELM::UI::UIWindow>(*component) &&
+          dynamic_cast<const QUELM::UI::UIWindow*>(component.get())->enabled())
         view.windows.push_back(object->name());
-      if (auto* button = dynamic_cast<engine::Button*>(component.get())) {
+      if (engine::detail::IsA<engine::Button>(*component)) {
         glm::vec2 at;
-        if (Pressable(*button, at)) view.buttons.push_back({object->name(), at});
+        if (Pressable(*dynamic_cast<engine::Button*>(component.get()), at))
+          view.buttons.push_back({object->name(), at});
       }
     }
   }

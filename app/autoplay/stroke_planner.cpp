@@ -143,7 +143,8 @@ std::optional<Gesture> StrokePlanner::NextOnHair() {
       spoiled += grid.forbidden[i] && view->worked(x, y) ? 1 : 0;
     }
   const float radius = view->CellsOf(tool.brush);
-  const CoverageStatus status = Measure(grid, radius, skill_);
+  const CoverageFields& fields = fields_.For(grid, radius, skill_);
+  const CoverageStatus status = Measure(grid, fields);
   if (firstWorkable_ < 0) firstWorkable_ = status.workable;
   if (firstTarget_ < 0) firstTarget_ = status.target;
   if (!outcomes_.empty()) {
@@ -155,7 +156,7 @@ std::optional<Gesture> StrokePlanner::NextOnHair() {
   stale_ = lastWorkable_ >= 0 && status.workable >= lastWorkable_ ? stale_ + 1 : 0;
   lastWorkable_ = status.workable;
   if (stale_ >= kStaleStrokes) return std::nullopt;
-  const std::optional<CellStroke> stroke = PlanStroke(grid, radius, skill_, dice_);
+  const std::optional<CellStroke> stroke = PlanStroke(grid, fields, radius, skill_, dice_);
   if (!stroke) return std::nullopt;
   Gesture g;
   g.points = {view->ScreenOf(stroke->from) - tool.offset, view->ScreenOf(stroke->to) - tool.offset};

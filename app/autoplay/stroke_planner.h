@@ -47,6 +47,7 @@ class StrokePlanner {
   bool begun_ = false, done_ = false;
   int firstWorkable_ = -1, lastWorkable_ = -1, stale_ = 0, sweeps_ = 0;
   std::vector<bool> reachable_;  // cells a finger reaches, measured once per stage
+  CoverageFieldsCache fields_;
   std::vector<StageOutcome> outcomes_;
   int firstTarget_ = -1;
 };

@@ -11,6 +11,7 @@ void Behaviour::enabled(bool value) {
   if (enabled_ == value) return;
   bool was = isActiveAndEnabled();
   enabled_ = value;
+  detail::CountStructureChange();
   World::Current().OnEnabledChanged(this, was);
 }
 

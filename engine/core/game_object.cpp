@@ -60,10 +60,8 @@ bool GameObject::markedForDestruction() const {
   return false;
 }
 
-bool GameObject::activeInHierarchy() const {
-  // Asked of every behaviour in every phase of every frame; hierarchies change far more rarely.
+bool GameObject::WorkOutActiveInHierarchy() const {
   const uint64_t now = detail::HierarchyChanges();
-  if (activeKnownAt_ == now) return activeKnown_;
   bool active = true;
   for (const Transform* t = transform_; t && active; t = t->parent()) active = t->gameObject()->activeSelf_;
   activeKnownAt_ = now;
@@ -90,6 +88,7 @@ void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
       g->sceneId_ = scene;
       for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
     }
+    detail::CountStructureChange();
   }
   World::Current().OnActiveChanged(this, wasActiveInHierarchy);
 }
@@ -98,6 +97,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  detail::CountStructureChange();
   World::Current().OnComponentAdded(raw);
 }
 

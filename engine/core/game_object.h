@@ -44,7 +44,10 @@ class GameObject final : public Object {
 
   // --- activity
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Asked of every behaviour in every phase of every frame; hierarchies change far more rarely.
+  bool activeInHierarchy() const {
+    return activeKnownAt_ == detail::HierarchyChanges() ? activeKnown_ : WorkOutActiveInHierarchy();
+  }
   void SetActive(bool active);
 
   // --- components
@@ -124,6 +127,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   uint64_t creationOrder_ = 0;
   bool activeSelf_ = true;
+  bool WorkOutActiveInHierarchy() const;
   // activeInHierarchy as last worked out, while no object's active flag or parent changed since.
   mutable uint64_t activeKnownAt_ = 0;
   mutable bool activeKnown_ = true;

@@ -60,7 +60,20 @@ inline uint64_t& HierarchyChangeCount() {
   return count;
 }
 inline uint64_t HierarchyChanges() { return HierarchyChangeCount(); }
-inline void CountHierarchyChange() { ++HierarchyChangeCount(); }
+// Counts changes of what searches of a world see: objects and components made or freed, active
+// and enabled flags, parents, the order of children, scenes loaded or unloaded and objects moved
+// between them, worlds made or gone. It only grows, like the hierarchy count; search answers kept
+// at one count stay good while the count is the same.
+inline uint64_t& StructureChangeCount() {
+  static uint64_t count = 1;
+  return count;
+}
+inline uint64_t StructureChanges() { return StructureChangeCount(); }
+inline void CountStructureChange() { ++StructureChangeCount(); }
+inline void CountHierarchyChange() {
+  ++HierarchyChangeCount();
+  CountStructureChange();
+}
 }  // namespace detail
 
 // Weak reference: reads as null once the object it names has been destroyed.

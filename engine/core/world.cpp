@@ -10,6 +10,14 @@ namespace engine {
 namespace {
 World* g_current = nullptr;
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+
+// Whether a behaviour takes part in a phase: not dying, enabled and active. Asked of every
+// behaviour in every phase, so it makes no call while nothing is dying and the hierarchy is known.
+inline bool TakesPart(const Behaviour* b) {
+  if (Object::MarkedCount() != 0 && b->markedForDestruction()) return false;
+  const GameObject* go = b->gameObject();
+  return b->enabled() && go && go->activeInHierarchy();
+}
 }  // namespace
 
 World::World(WorldOptions options) : options_(options) {
@@ -20,6 +28,7 @@ World::World(WorldOptions options) : options_(options) {
   persistent->name = kPersistentSceneName;
   persistent->isLoaded = true;
   scenes_.push_back(std::move(persistent));
+  detail::CountStructureChange();
 }
 
 World::~World() {
@@ -33,6 +42,7 @@ World::~World() {
     DestroyMarked();
   }
   objects_.clear();
+  detail::CountStructureChange();
   for (auto& slot : systems_) slot.reset();
   g_current = saved == this ? previous_ : saved;
 }
@@ -100,7 +110,7 @@ void World::RunFixedSteps() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
       Behaviour* b = behaviours_[i];
-      if (b->started_ && !b->markedForDestruction() && b->isActiveAndEnabled()) b->FixedUpdate();
+      if (b->started_ && TakesPart(b)) b->FixedUpdate();
     }
     if (auto* physics = GetSystem(FrameSlot::Physics)) physics->FixedStep(step);
     fixedAccumulator_ -= step;
@@ -115,7 +125,7 @@ void World::RunStartsAndUpdates() {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->startQueued_ && !b->started_ && !b->markedForDestruction() && b->isActiveAndEnabled()) {
+    if (b->startQueued_ && !b->started_ && TakesPart(b)) {
       b->started_ = true;
       b->startQueued_ = false;
       b->Start();
@@ -123,7 +133,7 @@ void World::RunStartsAndUpdates() {
   }
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->started_ && !b->markedForDestruction() && b->isActiveAndEnabled()) b->Update();
+    if (b->started_ && TakesPart(b)) b->Update();
   }
 }
 
@@ -131,7 +141,7 @@ void World::RunLateUpdates() {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->started_ && !b->markedForDestruction() && b->isActiveAndEnabled()) b->LateUpdate();
+    if (b->started_ && TakesPart(b)) b->LateUpdate();
   }
 }
 
@@ -142,6 +152,7 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent, Game
   std::unique_ptr<GameObject> owned(new GameObject(name, sceneId, kind));
   GameObject* go = owned.get();
   objects_.push_back(std::move(owned));
+  detail::CountStructureChange();
   if (!parent) return go;
   if (RefuseAddition(parent->gameObject(), ("a child \"" + name + "\"").c_str())) {
     // Made but doomed: it stays out of the dying hierarchy and goes in the same destruction phase.
@@ -164,6 +175,7 @@ int World::targetSceneId() const {
   scene->isLoaded = true;
   self->activeSceneId_ = scene->id;
   self->scenes_.push_back(std::move(scene));
+  detail::CountStructureChange();
   return activeSceneId_;
 }
 

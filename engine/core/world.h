@@ -198,6 +198,13 @@ class World {
   std::vector<Handle> marked_;
   std::vector<Behaviour*> pendingAwake_;
   int buildDepth_ = 0;
+  // AllObjects as last worked out (without and with inactive objects), while the world's
+  // structure is unchanged: searches ask for it many times a frame.
+  struct KnownObjects {
+    uint64_t at = 0;
+    std::vector<GameObject*> objects;
+  };
+  mutable KnownObjects knownObjects_[2];
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   int nextSceneId_ = 1;
@@ -219,17 +226,36 @@ class BuildScope {
   BuildScope& operator=(const BuildScope&) = delete;
 };
 
-// Every component of type T in the loaded scenes, in hierarchy order.
+namespace detail {
+// A search's last answer, good while its world and the structure count are the ones it was
+// found at. Needs no static reset: a new world changes the count.
+template <class T>
+struct KnownSearch {
+  const World* world = nullptr;
+  uint64_t at = 0;
+  std::vector<T*> found;
+};
+}  // namespace detail
+
+// Every component of type T in the loaded scenes, in hierarchy order. Kept between changes of the
+// world's structure (detail::StructureChanges): interface code asks for the same types every frame.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  static detail::KnownSearch<T> known[2];
+  detail::KnownSearch<T>& last = known[includeInactive ? 1 : 0];
+  const World& world = World::Current();
+  if (last.world == &world && last.at == detail::StructureChanges()) return last.found;
   std::vector<T*> out;
-  for (GameObject* go : World::Current().AllObjects(includeInactive)) {
+  for (GameObject* go : world.AllObjects(includeInactive)) {
     for (auto& c : go->components()) {
       if (!detail::IsA<T>(*c)) continue;
       if (!includeInactive && detail::IsA<Behaviour>(*c) && !static_cast<Behaviour*>(c.get())->enabled()) continue;
       out.push_back(dynamic_cast<T*>(c.get()));
     }
   }
+  last.world = &world;
+  last.at = detail::StructureChanges();
+  last.found = out;
   return out;
 }
 template <class T>

@@ -181,6 +181,7 @@ void World::FreeComponent(Component* component) {
   }
   GameObject* go = component->gameObject();
   std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+  detail::CountStructureChange();
 }
 
 void World::Quit() {

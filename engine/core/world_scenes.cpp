@@ -91,6 +91,7 @@ Scene* World::LoadNow(const std::string& name, bool replaceAll) {
   scene->isLoaded = true;
   Scene* raw = scene.get();
   scenes_.push_back(std::move(scene));
+  detail::CountStructureChange();
   if (replaceAll || !activeSceneId_) activeSceneId_ = raw->id;
   SceneManager::Builder builder = entry->builder;  // the builder may register scenes
   int previous = buildingSceneId_;
@@ -107,6 +108,7 @@ void World::DestroyScene(int sceneId) {
   if (!s || !s->isLoaded) return;
   for (GameObject* r : RootsOf(sceneId)) MarkForDestruction(r);
   s->isLoaded = false;
+  detail::CountStructureChange();
   if (activeSceneId_ == sceneId) {
     auto loaded = LoadedScenes(false);
     activeSceneId_ = loaded.empty() ? 0 : loaded.front()->id;
@@ -119,6 +121,7 @@ void World::MoveToPersistentScene(GameObject* object) {
   std::vector<GameObject*> all;
   CollectHierarchy(root, true, all);
   for (GameObject* g : all) g->sceneId_ = persistentSceneId_;
+  detail::CountStructureChange();
 }
 
 std::vector<GameObject*> World::RootsOf(int sceneId) const {
@@ -136,6 +139,8 @@ void World::CollectHierarchy(GameObject* object, bool includeInactive, std::vect
 }
 
 std::vector<GameObject*> World::AllObjects(bool includeInactive) const {
+  KnownObjects& known = knownObjects_[includeInactive ? 1 : 0];
+  if (known.at == detail::StructureChanges()) return known.objects;
   auto* self = const_cast<World*>(this);
   const std::vector<Scene*> scenes = self->LoadedScenes(true);
   // The roots of every loaded scene in one pass over the objects (as RootsOf finds them, scene
@@ -152,6 +157,8 @@ std::vector<GameObject*> World::AllObjects(bool includeInactive) const {
   std::vector<GameObject*> out;
   for (const auto& sceneRoots : roots)
     for (GameObject* r : sceneRoots) CollectHierarchy(r, includeInactive, out);
+  known.at = detail::StructureChanges();
+  known.objects = out;
   return out;
 }
 

@@ -119,6 +119,47 @@ TEST(CoveragePlanner, NothingToWorkPlansNothingAndACarelessHandMayTouchWhatMustS
   EXPECT_EQ(careless.left, 0);
 }
 
+// The kept fields answer as fresh ones through a stage's changes: the target shrinking (kept
+// distance work), then each thing the kept work depends on changing on its own.
+TEST(CoveragePlanner, KeptFieldsAnswerAsFreshOnesWhateverChanges) {
+  struct Step {
+    const char* name;
+    std::vector<std::string> rows;
+    float radius;
+    Skill skill;
+  };
+  const std::vector<std::string> start = {"......", ".####.", ".####.", "..XX..", "..XX..", "......"};
+  const std::vector<Step> steps = {
+      {"start", start, 1.0f, Skill::Perfect},
+      {"target shrinks", {"......", "..##..", ".####.", "..XX..", "..XX..", "......"}, 1.0f, Skill::Perfect},
+      {"forbidden moves", {"......", "..##..", ".####.", ".XX...", ".XX...", "......"}, 1.0f, Skill::Perfect},
+      {"reach shrinks", {"~~~~~~", "~~##..", ".####.", ".XX...", ".XX...", "......"}, 1.0f, Skill::Perfect},
+      {"radius grows", {"~~~~~~", "~~##..", ".####.", ".XX...", ".XX...", "......"}, 1.5f, Skill::Perfect},
+      {"careless hand", {"~~~~~~", "~~##..", ".####.", ".XX...", ".XX...", "......"}, 1.5f, Skill::Careless},
+      {"back to the start", start, 1.0f, Skill::Perfect},
+  };
+  app::autoplay::CoverageFieldsCache cache;
+  for (const Step& step : steps) {
+    const CoverageGrid grid = GridOf(step.rows);
+    const app::autoplay::CoverageFields& kept = cache.For(grid, step.radius, step.skill);
+    app::autoplay::CoverageFieldsCache fresh;
+    const app::autoplay::CoverageFields& again = fresh.For(grid, step.radius, step.skill);
+    EXPECT_EQ(kept.allowed, again.allowed) << step.name;
+    EXPECT_EQ(kept.workable, again.workable) << step.name;
+    EXPECT_EQ(app::autoplay::Measure(grid, kept).workable,
+              app::autoplay::Measure(grid, step.radius, step.skill).workable)
+        << step.name;
+    Dice a(3), b(3);
+    const auto planned = app::autoplay::PlanStroke(grid, kept, step.radius, step.skill, a);
+    const auto direct = app::autoplay::PlanStroke(grid, step.radius, step.skill, b);
+    ASSERT_EQ(planned.has_value(), direct.has_value()) << step.name;
+    if (planned) {
+      EXPECT_EQ(planned->from, direct->from) << step.name;
+      EXPECT_EQ(planned->to, direct->to) << step.name;
+    }
+  }
+}
+
 TEST(GestureInput, ATapIsAPressThenAReleaseAndAStrokeMovesInFingerSizedSteps) {
   app::autoplay::GestureInput input;
   engine::InputFrame previous, frame;

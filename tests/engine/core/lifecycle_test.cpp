@@ -203,3 +203,46 @@ TEST_F(LifecycleTest, MarkedObjectsAreCountedUntilFreed) {
   tw.Step();
   EXPECT_EQ(Object::MarkedCount(), before);
 }
+
+// Searches keep their answer while the world's structure is unchanged: each kind of change (a
+// component or object made or freed, an enabled or active flag, a parent, the order of children)
+// must show in the very next search, in hierarchy order.
+TEST_F(LifecycleTest, KeptSearchAnswersFollowEveryStructureChange) {
+  using Found = std::vector<Probe*>;
+  auto* a = GameObject::Create("a");
+  auto* first = GameObject::Create("first", a->transform());
+  auto* second = GameObject::Create("second", a->transform());
+  auto* b = GameObject::Create("b");
+  auto* pa = a->AddComponent<Probe>();
+  auto* p1 = first->AddComponent<Probe>();
+  auto* p2 = second->AddComponent<Probe>();
+  auto* pb = b->AddComponent<Probe>();
+  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p1, p2, pb}));
+  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p1, p2, pb}));  // from what was kept
+
+  second->transform()->SetSiblingIndex(0);
+  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, p1, pb}));
+  first->SetActive(false);
+  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, pb}));
+  EXPECT_EQ(FindObjectsOfType<Probe>(true), (Found{pa, p2, p1, pb}));
+  EXPECT_EQ(GameObject::Find("first"), nullptr);
+  first->SetActive(true);
+  EXPECT_EQ(GameObject::Find("first"), first);
+  b->transform()->SetParent(second->transform());
+  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, pb, p1}));
+  pb->enabled(false);
+  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, p1}));
+  auto* late = first->AddComponent<Probe>();
+  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, p1, late}));
+  auto* made = GameObject::Create("made");
+  auto* pm = made->AddComponent<Probe>();
+  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, p1, late, pm}));
+
+  Destroy(late);
+  tw.Step();
+  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, p1, pm}));
+  Destroy(a);
+  tw.Step();
+  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pm}));
+  EXPECT_EQ(GameObject::Find("second"), nullptr);
+}
