@@ -135,7 +135,7 @@ void CutWithFaces(engine::Runtime&, int frame) {
 // half size): the photo button (canvas y -780) and "no, thanks" (canvas y -740).
 constexpr glm::vec2 kPhotoButton{kWidth * 0.5f, kHeight * 0.5f - 780.0f * 0.5f};
 constexpr glm::vec2 kNoThanks{kWidth * 0.5f, kHeight * 0.5f - 740.0f * 0.5f};
-constexpr int kPhotoFrames = 200;  // the photo's 2.2 s and the result window's opening
+constexpr int kPhotoFrames = 330;  // the photo's 2.2 s, its interstitial's 3 s and the result window's opening
 constexpr int kConfettiEvery = 180;
 constexpr int kPaymentEvery = 90;
 constexpr int kPayment = 100;
