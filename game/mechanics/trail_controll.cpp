@@ -13,15 +13,28 @@
 namespace {
 // Over the matching area means the matching picture is more than half opaque there.
 constexpr float kMatchingAlpha = 0.5f;
+
+// The scene's emitters: the particle systems of the object tagged `tag` and of its first child.
+struct Emitters {
+  engine::ParticleSystem* trail = nullptr;
+  engine::ParticleSystem* order = nullptr;
+};
+Emitters FindEmitters(const std::string& tag) {
+  Emitters found;
+  engine::GameObject* emitter = engine::GameObject::FindWithTag(tag);
+  if (!emitter) return found;
+  found.trail = emitter->GetComponent<engine::ParticleSystem>();
+  if (emitter->transform()->childCount() > 0)
+    found.order = emitter->transform()->GetChild(0)->gameObject()->GetComponent<engine::ParticleSystem>();
+  return found;
+}
 }  // namespace
 
 void TrailControll::SetUP() {
   trailSwitcher = GetComponent<TrailSwitcher>();
-  engine::GameObject* emitter = engine::GameObject::FindWithTag(emitterTag);
-  _trailEmitter = emitter ? emitter->GetComponent<engine::ParticleSystem>() : nullptr;
-  engine::Transform* child =
-      emitter && emitter->transform()->childCount() > 0 ? emitter->transform()->GetChild(0) : nullptr;
-  _orderTrailEmitter = child ? child->gameObject()->GetComponent<engine::ParticleSystem>() : nullptr;
+  const Emitters emitters = FindEmitters(emitterTag);
+  _trailEmitter = emitters.trail;
+  _orderTrailEmitter = emitters.order;
   if (!_trailEmitter || !_orderTrailEmitter)
     QUELM::Logger::LogMessager::Push(gameObject()->name() +
                                          ": TrailControll finds no particle systems on the object "
@@ -40,12 +53,9 @@ void TrailControll::resetTrail() {
 }
 
 void TrailControll::ClearEmitters(const std::string& tag) {
-  engine::GameObject* emitter = engine::GameObject::FindWithTag(tag);
-  if (!emitter) return;
-  if (engine::ParticleSystem* trail = emitter->GetComponent<engine::ParticleSystem>()) trail->Clear();
-  if (emitter->transform()->childCount() > 0)
-    if (auto* order = emitter->transform()->GetChild(0)->gameObject()->GetComponent<engine::ParticleSystem>())
-      order->Clear();
+  const Emitters emitters = FindEmitters(tag);
+  if (emitters.trail) emitters.trail->Clear();
+  if (emitters.order) emitters.order->Clear();
 }
 
 bool TrailControll::IsOnMatchingArea() const {

@@ -15,13 +15,16 @@
 
 #include "engine/json/json.h"
 #include "engine/store/store.h"
+#include "tests/app/program_run.h"
 #include "tests/app/reward_taps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
+using app_tests::ProgramRun;
+using app_tests::ReadFile;
+using app_tests::RunProgram;
 
 // Where the player presses, as fractions of the window from its top left (the canvas is 1080 x
 // 1920 around its centre: game/scenes/gameplay_windows.cpp, meta_scene_windows.cpp).
@@ -35,29 +38,6 @@ constexpr const char* kCollectionExit = "0.907 0.1875";  // (440, 600)
 constexpr const char* kPlay = "0.5 0.896";               // (0, -760); the hint's build button sits there too
 // The collection's six slots, three by two from the top left.
 constexpr const char* kSlots[] = {"0.222 0.411", "0.5 0.411", "0.778 0.411", "0.222 0.568", "0.5 0.568", "0.778 0.568"};
-
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-ProgramRun RunProgram(const std::string& arguments) {
-  ProgramRun r;
-  FILE* pipe = popen((kProgram + " " + arguments + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class BarbershopTest : public ::testing::Test {
  protected:

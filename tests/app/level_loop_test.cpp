@@ -14,13 +14,16 @@
 
 #include "engine/json/json.h"
 #include "engine/store/store.h"
+#include "tests/app/program_run.h"
 #include "tests/app/reward_taps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
+using app_tests::ProgramRun;
+using app_tests::ReadFile;
+using app_tests::RunProgram;
 
 // Where the player presses, as fractions of the window from its top left. The interface is laid
 // out on a 1080 x 1920 canvas around its centre (game/scenes/gameplay_windows.cpp, meta_scene.cpp).
@@ -34,29 +37,6 @@ constexpr const char* kPlay = "0.5 0.896";         // the barbershop's play butt
 const std::string kThroughTheResult = reward_taps::ThroughTheResult();
 // After the first level (level number 0) the single chest is offered: declined.
 const std::string kThroughTheFirstResult = kThroughTheResult + reward_taps::DeclineTheSingleChest();
-
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-ProgramRun RunProgram(const std::string& arguments) {
-  ProgramRun r;
-  FILE* pipe = popen((kProgram + " " + arguments + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 int Count(const std::string& text, const std::string& fragment) {
   int count = 0;

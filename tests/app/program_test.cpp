@@ -10,37 +10,18 @@
 #include <sstream>
 #include <string>
 
+#include "tests/app/program_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
+using app_tests::ProgramRun;
+using app_tests::ReadFile;
+using app_tests::RunProgram;
+
 // The exit status of a program ended by the store's fault plan (engine/store/fault_injection.h).
 constexpr int kKilledByPlan = 86;
-
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr
-};
-
-ProgramRun RunProgram(const std::string& arguments, const std::string& prefix = "") {
-  std::string command = prefix + " " + kProgram + " " + arguments + " 2>&1";
-  ProgramRun r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.output.append(buf.data(), n);
-  int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 class ProgramTest : public ::testing::Test {
  protected:

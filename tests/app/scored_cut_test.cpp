@@ -24,11 +24,15 @@
 
 #include "engine/graphics/texture2d.h"
 
+#include "tests/app/program_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kProgram = std::string(BARBER_BINARY_DIR) + "/app/barber";
+using app_tests::ProgramRun;
+using app_tests::RunProgram;
+
 const std::string kLook = std::string(BARBER_ASSETS_DIR) + "/Hair/Bob/";
 
 // --- the screen: 540 x 960, the gameplay camera 10 world units tall, centred on the origin
@@ -50,22 +54,6 @@ constexpr const char* kScene = "0.5 0.45";
 constexpr const char* kPhoto = "0.5 0.906";
 // The mouth, in window pixels from the top left: what the face's expressions move most.
 constexpr glm::ivec2 kMouthFrom{225, 495}, kMouthTo{315, 545};
-
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-ProgramRun RunProgram(const std::string& arguments) {
-  ProgramRun r;
-  FILE* pipe = popen((kProgram + " " + arguments + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
 
 std::string Fraction(glm::vec2 world) {
   const glm::vec2 pixel(world.x * kPixelsPerUnit + kWindow.x * 0.5f, kWindow.y * 0.5f - world.y * kPixelsPerUnit);

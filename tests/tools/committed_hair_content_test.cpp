@@ -55,6 +55,12 @@ const Texture2D& Picture(const std::string& look, const std::string& name) {
 
 bool IsWhite(Color32 c) { return c == Color32::white(); }
 
+// The baked look a head's hair material names ("Materials/Hair/<look>"); empty for any other.
+std::string LookOf(const HeadData& head) {
+  const std::string prefix = "Materials/Hair/";
+  return head.HairMaterialPath.rfind(prefix, 0) == 0 ? head.HairMaterialPath.substr(prefix.size()) : std::string();
+}
+
 TEST(CommittedHairContent, MatchesAFreshBakeOfTheStyleDescriptions) {
   const auto stale = StaleContent(Baked(), BARBER_ASSETS_DIR);
   std::string list;
@@ -194,7 +200,7 @@ TEST(CommittedHairContent, AFullyLaidExtensionMovesTheBonusOnAndHalfOfOneDoesNot
   constexpr float kMovesOn = 0.92f;
   for (const HeadData& head : (*bonus)->characters) {
     SCOPED_TRACE(head.HairMaterialPath);
-    const std::string look = head.HairMaterialPath.substr(std::string("Materials/Hair/").size());
+    const std::string look = LookOf(head);
     const Texture2D& hair = Picture(look, "mainTexture");
     auto laidOver = [&](float share) {
       auto mask = Texture2D::Create(hair.width(), hair.height());
@@ -234,7 +240,7 @@ TEST(CommittedHairContent, AnUntouchedHeadEarnsNoStarOnAnyHaircutLevel) {
     if (std::find(stages.begin(), stages.end(), WorkType::Haircut) == stages.end()) continue;
     if (regular_score::Allowance(number) > 0) continue;
     SCOPED_TRACE("level number " + std::to_string(number) + ": " + level->HeadData.HairMaterialPath);
-    const std::string look = level->HeadData.HairMaterialPath.substr(std::string("Materials/Hair/").size());
+    const std::string look = LookOf(level->HeadData);
     const Texture2D& started = Picture(look, "Starting_32");
     const auto ordered = small_pictures::Photograph(Baked().FindPicture(HairPicturePath(look, "OrderedHair"))->picture);
     const regular_score::Sheet sheet =
@@ -247,17 +253,13 @@ TEST(CommittedHairContent, AnUntouchedHeadEarnsNoStarOnAnyHaircutLevel) {
 TEST(CommittedHairContent, LevelsAndBonusHeadsUseBakedLooks) {
   testing_support::TestWorld world;
   std::set<std::string> stylesUsed, looksUsed;
-  auto lookOf = [](const HeadData& head) {
-    const std::string prefix = "Materials/Hair/";
-    return head.HairMaterialPath.rfind(prefix, 0) == 0 ? head.HairMaterialPath.substr(prefix.size()) : std::string();
-  };
 
   for (const auto& entry : std::filesystem::directory_iterator(std::string(BARBER_ASSETS_DIR) + "/Levels")) {
     const std::string path = "Levels/" + entry.path().stem().string();
     SCOPED_TRACE(path);
     auto level = LevelSettings::Load(path);
     ASSERT_TRUE(level) << level.error();
-    const std::string look = lookOf(level->HeadData);
+    const std::string look = LookOf(level->HeadData);
     const LookNumbers* numbers = Baked().FindNumbers(look);
     ASSERT_TRUE(numbers) << level->HeadData.HairMaterialPath << " is not a baked look";
     EXPECT_EQ(numbers->kind, StyleKind::Haircut);
@@ -282,7 +284,7 @@ TEST(CommittedHairContent, LevelsAndBonusHeadsUseBakedLooks) {
   ASSERT_TRUE(laid);
   ASSERT_GE(laid->characters.size(), 2u);
   for (size_t i = 0; i < laid->characters.size(); ++i) {
-    const std::string look = lookOf(laid->characters[i]);
+    const std::string look = LookOf(laid->characters[i]);
     SCOPED_TRACE(look);
     const LookNumbers* numbers = Baked().FindNumbers(look);
     ASSERT_TRUE(numbers);
@@ -295,7 +297,7 @@ TEST(CommittedHairContent, LevelsAndBonusHeadsUseBakedLooks) {
   auto haircutBonus = BonusLevelSettings::Load("Bonus/HaircutBonus");
   ASSERT_TRUE(haircutBonus) << haircutBonus.error();
   for (const HeadData& head : (*haircutBonus)->characters)
-    EXPECT_TRUE(Baked().FindNumbers(lookOf(head))) << head.HairMaterialPath;
+    EXPECT_TRUE(Baked().FindNumbers(LookOf(head))) << head.HairMaterialPath;
 }
 
 }  // namespace
