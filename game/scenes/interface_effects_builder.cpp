@@ -39,15 +39,15 @@ const std::vector<Color> kConfettiColours{{0.96f, 0.36f, 0.44f, 1.0f}, {1.00f, 0
                                           {0.70f, 0.45f, 0.92f, 1.0f}, {1.00f, 1.00f, 1.00f, 1.0f}};
 
 // --- announcements: a puff of the stage's icons at the top of the screen
-constexpr vec3 kAnnouncementAt{0.0f, 2.6f, 12.0f};
+constexpr vec3 kAnnouncementAt{0.0f, 3.6f, 12.0f};  // just under the stage panel
 constexpr int kAnnouncementIcons = 7;
 // A short pop around the stage panel: further or longer, the badges drift over the customer's face
 // while the player starts the stage.
-constexpr float kAnnouncementLifetime = 0.8f;
-constexpr float kAnnouncementSpeed = 1.8f;
+constexpr float kAnnouncementLifetime = 0.7f;
+constexpr float kAnnouncementSpeed = 0.8f;
 constexpr float kAnnouncementSize = 0.55f;
 constexpr float kAnnouncementRadius = 0.2f;
-constexpr float kAnnouncementGravity = 0.25f;
+constexpr float kAnnouncementGravity = 0.1f;
 // --- praise: sparkles over the customer's head
 constexpr vec3 kPraiseAt{0.0f, 2.2f, 12.0f};
 constexpr int kPraiseSparkles = 14;
