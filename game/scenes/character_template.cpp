@@ -330,6 +330,8 @@ void BuildOrderRig(Character& character, Transform* root) {
   auto picture = engine::RenderTexture::Create(kOrderPicturePixels, kOrderPicturePixels, "OrderPicture");
   character._orderCamera =
       HairCamera("OrderCamera", rig->transform(), hairCentre, layers::kOrderCameraMask, picture, kOrderBackground);
+  // The order is shown in the level's window and read by nothing: unseen, it is not drawn.
+  character._orderCamera->showsOnScreenOnly(true);
 }
 
 GameObject* BuildCharacter(Transform* parent) {

@@ -155,6 +155,8 @@ engine::Camera* PhotoCamera(const std::string& name, engine::Transform* parent,
   camera->aspect(1.0f);
   camera->cullingMask(layers::kGameplayCameraMask);
   camera->targetTexture(std::move(target));
+  // The photo and the finished head are only ever looked at: a run whose screen nobody sees skips them.
+  camera->showsOnScreenOnly(true);
   return camera;
 }
 
