@@ -10,6 +10,7 @@
 //   OnDestroy   once, at the end of the frame in which Destroy was called (if it was awoken)
 //   OnApplicationQuit  when the program quits, before the scenes are torn down
 // Within one phase behaviours run in creation order.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -38,9 +39,12 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The empty defaults note that the behaviour has nothing to do in the phase, so the world
+  // stops asking (a scene holds thousands of behaviours, few of them with per-frame work). An
+  // override therefore never calls them.
+  virtual void FixedUpdate() { emptyPhases_ |= kNoFixedUpdate; }
+  virtual void Update() { emptyPhases_ |= kNoUpdate; }
+  virtual void LateUpdate() { emptyPhases_ |= kNoLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
@@ -64,6 +68,8 @@ class Behaviour : public Component {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool startQueued_ = false;
   bool inBuild_ = false;  // lifecycle deferred to the end of the build that created it
+  static constexpr uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  uint8_t emptyPhases_ = 0;  // phases whose default (empty) method ran
 };
 
 // Marker base for plain components without lifecycle (renderers, colliders, data holders use

@@ -107,11 +107,7 @@ void World::RunFixedSteps() {
   int steps = 0;
   while (fixedAccumulator_ + 1e-6 >= step && steps < options_.maxFixedStepsPerFrame) {
     deltaTime_ = step;
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b->started_ && TakesPart(b)) b->FixedUpdate();
-    }
+    RunPhase(fixedUpdaters_, fixedUpdaters_.size(), &Behaviour::FixedUpdate, Behaviour::kNoFixedUpdate);
     if (auto* physics = GetSystem(FrameSlot::Physics)) physics->FixedStep(step);
     fixedAccumulator_ -= step;
     ++steps;
@@ -122,27 +118,60 @@ void World::RunFixedSteps() {
 
 void World::RunStartsAndUpdates() {
   // Behaviours added from here on (in Start or Update) wait for the next frame.
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+  const size_t updating = updaters_.size();
+  RunStarts();
+  RunPhase(updaters_, updating, &Behaviour::Update, Behaviour::kNoUpdate);
+}
+
+void World::RunStarts() {
+  const size_t n = behaviours_.size();
+  auto startIfDue = [](Behaviour* b) {
     if (b->startQueued_ && !b->started_ && TakesPart(b)) {
       b->started_ = true;
       b->startQueued_ = false;
       b->Start();
     }
+  };
+  if (!startsKnown_) {
+    waitingStarts_.clear();
+    for (size_t i = 0; i < n; ++i)
+      if (behaviours_[i]->startQueued_ && !behaviours_[i]->started_) waitingStarts_.push_back(i);
+    startsKnown_ = true;
   }
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && TakesPart(b)) b->Update();
+  for (size_t i : waitingStarts_) {
+    startIfDue(behaviours_[i]);
+    if (!startsKnown_) {
+      // A Start queued another: the rest of the pass looks at every later behaviour, as the
+      // list of those waiting no longer tells them all.
+      for (size_t j = i + 1; j < n; ++j) startIfDue(behaviours_[j]);
+      return;
+    }
   }
+  std::erase_if(waitingStarts_, [&](size_t i) { return behaviours_[i]->started_ || !behaviours_[i]->startQueued_; });
 }
 
 void World::RunLateUpdates() {
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && TakesPart(b)) b->LateUpdate();
+  RunPhase(lateUpdaters_, lateUpdaters_.size(), &Behaviour::LateUpdate, Behaviour::kNoLateUpdate);
+}
+
+void World::RunPhase(std::vector<Behaviour*>& list, size_t count, void (Behaviour::*method)(), uint8_t emptyBit) {
+  bool emptyFound = false;
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = list[i];
+    if (!b->started_ || !TakesPart(b)) continue;
+    (b->*method)();
+    emptyFound |= (b->emptyPhases_ & emptyBit) != 0;
   }
+  if (emptyFound) std::erase_if(list, [emptyBit](const Behaviour* b) { return (b->emptyPhases_ & emptyBit) != 0; });
+}
+
+void World::ForgetBehaviours(const std::function<bool(Behaviour*)>& gone) {
+  std::erase_if(behaviours_, gone);
+  std::erase_if(fixedUpdaters_, gone);
+  std::erase_if(updaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
+  std::erase_if(pendingAwake_, gone);
+  startsKnown_ = false;  // positions moved
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -189,6 +218,9 @@ void World::OnComponentAdded(Component* component) {
   auto* b = dynamic_cast<Behaviour*>(component);
   if (!b) return;
   behaviours_.push_back(b);
+  fixedUpdaters_.push_back(b);
+  updaters_.push_back(b);
+  lateUpdaters_.push_back(b);
   if (buildDepth_ > 0) {
     b->inBuild_ = true;
     pendingAwake_.push_back(b);
@@ -207,7 +239,10 @@ void World::Awaken(Behaviour* b) {
 void World::EnableIfActive(Behaviour* b) {
   if (!b->awoken_ || b->enableCalled_ || b->markedForDestruction() || !b->isActiveAndEnabled()) return;
   b->enableCalled_ = true;
-  if (!b->started_) b->startQueued_ = true;
+  if (!b->started_) {
+    b->startQueued_ = true;
+    startsKnown_ = false;
+  }
   b->OnEnable();
 }
 

@@ -165,6 +165,10 @@ class World {
   void RunFixedSteps();
   void RunStartsAndUpdates();
   void RunLateUpdates();
+  // One per-frame phase over its list, in creation order; drops those whose method is empty.
+  void RunPhase(std::vector<Behaviour*>& list, size_t count, void (Behaviour::*method)(), uint8_t emptyBit);
+  void RunStarts();
+  void ForgetBehaviours(const std::function<bool(Behaviour*)>& gone);
   void DestroyMarked();
   void FreeGameObject(GameObject* root);
   void FreeComponent(Component* component);
@@ -195,6 +199,13 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<Behaviour*> behaviours_;                // creation order; freed at destruction
+  // The behaviours each per-frame phase still calls (creation order): all of behaviours_ but those
+  // whose method for the phase turned out to be the empty default.
+  std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
+  // Positions in behaviours_ of those waiting for Start, while startsKnown_; worked out again
+  // after a Start is queued or a behaviour goes.
+  std::vector<size_t> waitingStarts_;
+  bool startsKnown_ = false;
   std::vector<Handle> marked_;
   std::vector<Behaviour*> pendingAwake_;
   int buildDepth_ = 0;

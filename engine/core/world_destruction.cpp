@@ -152,8 +152,7 @@ void World::ReleaseObjects(const std::vector<GameObject*>& gone) {
     dead.insert(g);
     for (auto& c : g->components()) dead.insert(c.get());
   }
-  std::erase_if(behaviours_, [&](Behaviour* b) { return dead.count(b) != 0; });
-  std::erase_if(pendingAwake_, [&](Behaviour* b) { return dead.count(b) != 0; });
+  ForgetBehaviours([&](Behaviour* b) { return dead.count(b) != 0; });
   std::vector<std::unique_ptr<GameObject>> freed;
   std::erase_if(objects_, [&](std::unique_ptr<GameObject>& o) {
     if (!dead.count(o.get())) return false;
@@ -176,8 +175,7 @@ void World::FreeComponent(Component* component) {
     routines_.StopAllOf(b);
     if (b->awoken_) b->OnDestroy();
     if (!Object::IsAlive(handle)) return;  // its object went during the callbacks
-    std::erase(behaviours_, b);
-    std::erase(pendingAwake_, b);
+    ForgetBehaviours([b](Behaviour* other) { return other == b; });
   }
   GameObject* go = component->gameObject();
   std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });

@@ -246,3 +246,59 @@ TEST_F(LifecycleTest, KeptSearchAnswersFollowEveryStructureChange) {
   EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pm}));
   EXPECT_EQ(GameObject::Find("second"), nullptr);
 }
+
+namespace {
+// Per-frame work only in Start: it switches on the behaviours it was given.
+class Switcher : public Behaviour {
+ public:
+  Switcher() = default;
+  explicit Switcher(std::string name) : id(std::move(name)) {}
+  std::string id;
+  std::vector<Behaviour*> toEnable;
+  void Start() override {
+    if (g_calls) g_calls->push_back(id + ":Start");
+    for (Behaviour* b : toEnable) b->enabled(true);
+  }
+};
+
+std::vector<std::string> Only(const std::vector<std::string>& calls, const std::string& what) {
+  std::vector<std::string> out;
+  for (const std::string& c : calls)
+    if (c.size() > what.size() && c.compare(c.size() - what.size(), what.size(), what) == 0) out.push_back(c);
+  return out;
+}
+}  // namespace
+
+TEST_F(LifecycleTest, BehavioursWithoutFrameWorkDropOutAndTheRestKeepCreationOrder) {
+  auto* a = GameObject::Create("a")->AddComponent<Recorder>("a");
+  GameObject::Create("quiet")->AddComponent<Switcher>("quiet");
+  auto* b = GameObject::Create("b")->AddComponent<Recorder>("b");
+  for (int frame = 0; frame < 3; ++frame) {
+    calls.clear();
+    tw.Step();
+    EXPECT_EQ(Only(calls, ":Update"), (std::vector<std::string>{"a:Update", "b:Update"})) << "frame " << frame;
+  }
+  // Going and coming keep the order of those left: a goes, c is new, b stays before c.
+  Destroy(a->gameObject());
+  GameObject::Create("c")->AddComponent<Recorder>("c");
+  tw.Step();
+  calls.clear();
+  tw.Step();
+  EXPECT_EQ(Only(calls, ":Update"), (std::vector<std::string>{"b:Update", "c:Update"}));
+  EXPECT_EQ(Only(calls, ":LateUpdate"), (std::vector<std::string>{"b:LateUpdate", "c:LateUpdate"}));
+  (void)b;
+}
+
+TEST_F(LifecycleTest, AStartThatEnablesOthersStartsLaterOnesAtOnceAndEarlierOnesNextFrame) {
+  auto* earlier = GameObject::Create("earlier")->AddComponent<Recorder>("earlier");
+  earlier->enabled(false);
+  auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>("switcher");
+  auto* later = GameObject::Create("later")->AddComponent<Recorder>("later");
+  later->enabled(false);
+  switcher->toEnable = {earlier, later};
+  tw.Step();
+  EXPECT_EQ(Only(calls, ":Start"), (std::vector<std::string>{"switcher:Start", "later:Start"}));
+  calls.clear();
+  tw.Step();
+  EXPECT_EQ(Only(calls, ":Start"), (std::vector<std::string>{"earlier:Start"}));
+}
