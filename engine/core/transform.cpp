@@ -10,12 +10,21 @@
 namespace engine {
 
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
-void Transform::localEulerAngles(const glm::vec3& d) { localRotation_ = glm::quat(glm::radians(d)); }
+void Transform::localEulerAngles(const glm::vec3& d) { localRotation(glm::quat(glm::radians(d))); }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  if ((worldKnown_ & kWorldMatrixKnown) == 0) {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldKnown_ |= kWorldMatrixKnown;
+  }
+  return worldMatrix_;
+}
+
+void Transform::ForgetWorld() {
+  worldKnown_ = 0;
+  for (Transform* child : children_) child->Moved();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -25,12 +34,18 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::position(const glm::vec3& p) {
-  localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+  localPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat Transform::rotation() const {
+  if ((worldKnown_ & kWorldRotationKnown) == 0) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    worldKnown_ |= kWorldRotationKnown;
+  }
+  return worldRotation_;
+}
 
-void Transform::rotation(const glm::quat& q) { localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q; }
+void Transform::rotation(const glm::quat& q) { localRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 void Transform::eulerAngles(const glm::vec3& d) { rotation(glm::quat(glm::radians(d))); }
@@ -54,6 +69,7 @@ void Transform::DetachFromParent() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
   detail::CountHierarchyChange();
+  Moved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -67,14 +83,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   detail::CountHierarchyChange();
+  Moved();
   if (parent) parent->children_.push_back(this);
   if (worldPositionStays) {
     position(worldPos);
     rotation(worldRot);
     glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
-    localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
-                            parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
-                            parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+    localScale(glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+                         parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
+                         parentScale.z != 0 ? worldScale.z / parentScale.z : 0));
   }
   go->OnParentChanged(wasActive);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, local to its parent, and the hierarchy itself.
 // Axes follow the usual game convention: +x right, +y up, +z forward (away from the viewer).
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -14,11 +15,20 @@ class Transform : public Component {
  public:
   // --- local values
   const glm::vec3& localPosition() const { return localPosition_; }
-  void localPosition(const glm::vec3& p) { localPosition_ = p; }
+  void localPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Moved();
+  }
   const glm::quat& localRotation() const { return localRotation_; }
-  void localRotation(const glm::quat& q) { localRotation_ = q; }
+  void localRotation(const glm::quat& q) {
+    localRotation_ = q;
+    Moved();
+  }
   const glm::vec3& localScale() const { return localScale_; }
-  void localScale(const glm::vec3& s) { localScale_ = s; }
+  void localScale(const glm::vec3& s) {
+    localScale_ = s;
+    Moved();
+  }
   glm::vec3 localEulerAngles() const;  // degrees
   void localEulerAngles(const glm::vec3& degrees);
 
@@ -60,6 +70,11 @@ class Transform : public Component {
   friend class GameObject;
   friend class World;
   void DetachFromParent();
+  // This transform and everything under it moved in the world: the kept world values are stale.
+  void Moved() {
+    if (worldKnown_ != 0) ForgetWorld();
+  }
+  void ForgetWorld();
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -68,6 +83,13 @@ class Transform : public Component {
   // children in the same pass), so these raw pointers cannot dangle.
   Transform* parent_ = nullptr;  // changed only with detail::CountHierarchyChange()
   std::vector<Transform*> children_;
+  // World values as last worked out, read far more often than anything moves. A value is kept
+  // only while the parent's is (a transform that forgets makes everything under it forget), so
+  // each stays exactly what working it out again would give.
+  static constexpr uint8_t kWorldMatrixKnown = 1, kWorldRotationKnown = 2;
+  mutable uint8_t worldKnown_ = 0;
+  mutable glm::mat4 worldMatrix_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 // Interface elements: a rectangle placed inside the parent's rectangle by anchors and a pivot.

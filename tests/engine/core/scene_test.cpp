@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
 #include "engine/core/world.h"
 #include "tests/support/test_world.h"
 
@@ -120,6 +124,52 @@ TEST(TransformTest, WorldAndLocalValuesFollowTheParent) {
   child->transform()->SetParent(nullptr, true);
   EXPECT_NEAR(child->transform()->position().y, 2, 1e-4) << "world position kept";
   EXPECT_NEAR(child->transform()->lossyScale().x, 2, 1e-4);
+}
+
+// World values worked out from the local ones, the long way, to hold the kept ones against.
+glm::mat4 ComposedWorld(const Transform* t) {
+  glm::mat4 world(1.0f);
+  for (; t; t = t->parent())
+    world = glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+            glm::scale(glm::mat4(1.0f), t->localScale()) * world;
+  return world;
+}
+
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+  testing_support::TestWorld tw;
+  Transform* root = GameObject::Create("root")->transform();
+  Transform* middle = GameObject::Create("middle", root)->transform();
+  Transform* leaf = GameObject::Create("leaf", middle)->transform();
+  Transform* other = GameObject::Create("other")->transform();
+  leaf->localPosition({1, 2, 3});
+  middle->localEulerAngles({0, 0, 30});
+  other->localPosition({-5, 0, 0});
+  // clang-format off
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"root moves", [&] { root->localPosition({4, 0, 0}); }},
+      {"root turns", [&] { root->localRotation(glm::quat(glm::radians(glm::vec3(0, 0, 45)))); }},
+      {"middle scales", [&] { middle->localScale({2, 3, 1}); }},
+      {"middle placed in the world", [&] { middle->position({0, 7, 0}); }},
+      {"middle turned in the world", [&] { middle->rotation(glm::quat(glm::radians(glm::vec3(0, 0, 10)))); }},
+      {"middle moves under another parent", [&] { middle->SetParent(other, false); }},
+      {"the new parent moves", [&] { other->localPosition({0, -3, 0}); }},
+      {"the new parent, a root, goes under another", [&] { other->SetParent(root, false); }},
+      {"middle leaves, keeping its place", [&] { middle->SetParent(nullptr, true); }},
+      {"leaf turns by angles", [&] { leaf->localEulerAngles({0, 0, 60}); }},
+  };
+  // clang-format on
+  for (const auto& [what, change] : changes) {
+    (void)leaf->localToWorldMatrix();  // keep the values the change must make stale
+    (void)leaf->rotation();
+    change();
+    const glm::mat4 expected = ComposedWorld(leaf);
+    const glm::mat4 kept = leaf->localToWorldMatrix();
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) EXPECT_NEAR(kept[c][r], expected[c][r], 1e-4f) << what;
+    glm::quat rotation(1, 0, 0, 0);
+    for (const Transform* t = leaf; t; t = t->parent()) rotation = t->localRotation() * rotation;
+    EXPECT_NEAR(glm::dot(leaf->rotation(), rotation), 1.0f, 1e-5f) << what;
+  }
 }
 
 TEST(RectTransformTest, AnchorsPivotAndSizeGiveTheWorldRect) {
