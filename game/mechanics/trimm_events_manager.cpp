@@ -49,6 +49,7 @@ void TrimmEventsManager::SetUp(std::shared_ptr<engine::Texture2D> ordered32px, E
   evaluate = _evaluate;
   first = true;
   firstClean = true;
+  lastShavedKnown = false;
   if (!Order || !shaved) {
     LogMessager::Push(std::string("TrimmEventsManager: no ") + (Order ? "shaved picture (shaved)" : "ordered picture") +
                           "; right and wrong cutting are not told apart for this customer",
@@ -98,9 +99,28 @@ engine::Routine TrimmEventsManager::CheckEvent() {
 
 void TrimmEventsManager::Capture(engine::Texture2D& into) {
   if (engine::Camera* camera = shavedRenderer.get()) camera->Render();
-  if (engine::Status read = shaved->ReadPixels(readPicture, into, 0, 0); !read)
-    LogMessager::Push("TrimmEventsManager: the shaved picture could not be read: " + read.error(),
-                      LogMessager::MessageType::Error);
+  const bool unchanged = lastShavedKnown && lastShavedTexture == shaved->id() && lastShavedVersion == shaved->version();
+  if (!unchanged) {
+    if (!lastShaved || lastShaved->width() != readPicture.width || lastShaved->height() != readPicture.height)
+      lastShaved =
+          engine::Texture2D::Create(readPicture.width, readPicture.height, engine::TextureFormat::RGBA32, "lastShaved");
+    lastShavedKnown = false;
+    if (engine::Status read = shaved->ReadPixels(readPicture, *lastShaved, 0, 0); !read) {
+      LogMessager::Push("TrimmEventsManager: the shaved picture could not be read: " + read.error(),
+                        LogMessager::MessageType::Error);
+      into.Apply();
+      return;
+    }
+    // Taken after reading: the first read can make the GPU side, which moves the version on.
+    lastShavedKnown = true;
+    lastShavedTexture = shaved->id();
+    lastShavedVersion = shaved->version();
+  }
+  std::vector<engine::Color32> row(static_cast<size_t>(readPicture.width));
+  for (int y = 0; y < readPicture.height; ++y) {
+    lastShaved->ReadRow(0, y, row);
+    into.WriteRow(0, y, row);
+  }
   into.Apply();
 }
 

@@ -92,5 +92,11 @@ class TrimmEventsManager : public QUELM::BaseControllers::BaseModule {
   void calculateState();
 
   engine::RoutineHandle checkRoutine;
+  // `readPicture` of `shaved` as last read back, and which content of which texture that was: a
+  // capture that finds the content unchanged (twice a frame, and while nobody cuts) copies it
+  // instead of reading the GPU again.
+  std::shared_ptr<engine::Texture2D> lastShaved;
+  uint64_t lastShavedTexture = 0, lastShavedVersion = 0;
+  bool lastShavedKnown = false;
   static const bool resetRegistered;
 };
