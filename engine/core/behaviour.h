@@ -70,6 +70,7 @@ class Behaviour : public Component {
   bool inBuild_ = false;  // lifecycle deferred to the end of the build that created it
   static constexpr uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
   uint8_t emptyPhases_ = 0;  // phases whose default (empty) method ran
+  bool leaving_ = false;     // being freed: the world takes it out of its lists
 };
 
 // Marker base for plain components without lifecycle (renderers, colliders, data holders use

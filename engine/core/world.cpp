@@ -165,7 +165,8 @@ void World::RunPhase(std::vector<Behaviour*>& list, size_t count, void (Behaviou
   if (emptyFound) std::erase_if(list, [emptyBit](const Behaviour* b) { return (b->emptyPhases_ & emptyBit) != 0; });
 }
 
-void World::ForgetBehaviours(const std::function<bool(Behaviour*)>& gone) {
+void World::ForgetLeavingBehaviours() {
+  auto gone = [](const Behaviour* b) { return b->leaving_; };
   std::erase_if(behaviours_, gone);
   std::erase_if(fixedUpdaters_, gone);
   std::erase_if(updaters_, gone);

@@ -168,7 +168,8 @@ class World {
   // One per-frame phase over its list, in creation order; drops those whose method is empty.
   void RunPhase(std::vector<Behaviour*>& list, size_t count, void (Behaviour::*method)(), uint8_t emptyBit);
   void RunStarts();
-  void ForgetBehaviours(const std::function<bool(Behaviour*)>& gone);
+  // Takes the behaviours marked leaving_ out of every list (they are being freed).
+  void ForgetLeavingBehaviours();
   void DestroyMarked();
   void FreeGameObject(GameObject* root);
   void FreeComponent(Component* component);

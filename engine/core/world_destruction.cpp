@@ -150,9 +150,12 @@ void World::ReleaseObjects(const std::vector<GameObject*>& gone) {
   std::unordered_set<const Object*> dead;
   for (GameObject* g : gone) {
     dead.insert(g);
-    for (auto& c : g->components()) dead.insert(c.get());
+    for (auto& c : g->components()) {
+      dead.insert(c.get());
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->leaving_ = true;
+    }
   }
-  ForgetBehaviours([&](Behaviour* b) { return dead.count(b) != 0; });
+  ForgetLeavingBehaviours();
   std::vector<std::unique_ptr<GameObject>> freed;
   std::erase_if(objects_, [&](std::unique_ptr<GameObject>& o) {
     if (!dead.count(o.get())) return false;
@@ -175,7 +178,8 @@ void World::FreeComponent(Component* component) {
     routines_.StopAllOf(b);
     if (b->awoken_) b->OnDestroy();
     if (!Object::IsAlive(handle)) return;  // its object went during the callbacks
-    ForgetBehaviours([b](Behaviour* other) { return other == b; });
+    b->leaving_ = true;
+    ForgetLeavingBehaviours();
   }
   GameObject* go = component->gameObject();
   std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });

@@ -136,6 +136,19 @@ RectInt RenderTexture::ChangedSince(uint64_t seenVersion) const {
   return changed;
 }
 
+// ---------------------------------------------------------------- kept snapshots
+
+std::shared_ptr<Texture2D> SnapshotKeeper::Take(const std::shared_ptr<RenderTexture>& source) {
+  if (!source) return nullptr;
+  const bool same = !source_.owner_before(source) && !source.owner_before(source_) && !source_.expired();
+  if (same && picture_ && source->ChangedSince(version_).empty()) return picture_;
+  source_ = source;
+  picture_ = source->Snapshot();
+  // Taken after reading: making the GPU side on first use moves the version on.
+  version_ = source->version();
+  return picture_;
+}
+
 // ---------------------------------------------------------------- mirror
 
 RenderTextureMirror::RenderTextureMirror() : pixels_(std::make_unique<Texture2D>(0, 0)) {}

@@ -79,6 +79,19 @@ class RenderTexture final : public Texture {
   std::unique_ptr<History> history_;
 };
 
+// Pictures of one render texture to show (a sprite's texture), taken anew only when the texture's
+// content changed since the last one: otherwise the last picture is handed out again, so whoever
+// shows it must not write to it. Another texture starts over.
+class SnapshotKeeper {
+ public:
+  std::shared_ptr<Texture2D> Take(const std::shared_ptr<RenderTexture>& source);
+
+ private:
+  std::weak_ptr<RenderTexture> source_;
+  std::shared_ptr<Texture2D> picture_;
+  uint64_t version_ = 0;
+};
+
 // A CPU copy of one render texture, owned by whoever holds the mirror, kept current by reading
 // back only what changed since the last Sync (everything on the first Sync, after a resize, or
 // when the texture's history is unknown). Sync with another texture starts over with it.

@@ -209,7 +209,7 @@ void GameplayUI::SetUpOrderPicture() {
     renderTexture = camera->targetTexture();
   camera->Render();
   if (!renderTexture || !Order) return;
-  Order->sprite = engine::Sprite::Create(renderTexture->Snapshot());
+  Order->sprite = engine::Sprite::Create(orderPictures.Take(renderTexture));
 }
 
 std::shared_ptr<engine::Sprite> GameplayUI::GetOrderSprite() const { return Order ? Order->sprite : nullptr; }

@@ -105,12 +105,14 @@ class GameplayUI : public QUELM::UI::UIWindow {
   engine::Ref<engine::GameObject> _holderPolaroid;
   engine::Ref<engine::Camera> _cameraPolaroid;
   std::shared_ptr<engine::RenderTexture> _polaroidRenderTexture;
+  engine::SnapshotKeeper _polaroidPictures;  // the photo's picture, taken again only when it changed
   engine::Ref<engine::Image> _polaroidContainer;
   engine::Ref<engine::Button> _polaroidButton;
   engine::Ref<Announcer> _announcerManager;
   engine::Ref<engine::ParticleSystem> _haircutAnnouncer, _paintAnnouncer, _foamAnnouncer, _shaveAnnouncer;
   engine::Ref<engine::Camera> _matchingCam;              // draws the finished head for the result window
   std::shared_ptr<engine::RenderTexture> renderTexture;  // the order camera's target; null: its own
+  engine::SnapshotKeeper orderPictures;                  // the order's picture, likewise
   float waitTImeBeforeButtonApears = 1.0f;               // seconds before a level's first next-stage button
   float _interstitialTimeLimit = 45.0f;                  // real seconds the result waits for an interstitial at most
 

@@ -53,7 +53,7 @@ void GameplayUI::SetUpPolaroid() {
   camera->Render();
   const std::shared_ptr<engine::RenderTexture>& photo =
       _polaroidRenderTexture ? _polaroidRenderTexture : camera->targetTexture();
-  if (photo && _polaroidContainer) _polaroidContainer->sprite = engine::Sprite::Create(photo->Snapshot());
+  if (photo && _polaroidContainer) _polaroidContainer->sprite = engine::Sprite::Create(_polaroidPictures.Take(photo));
 }
 
 void GameplayUI::OfferInterstitial() {

@@ -92,7 +92,7 @@ bool ResultUI::Connection() {
 // ---------------------------------------------------------------- the matching picture
 
 void ResultUI::SetUpMatching() {
-  if (_resultForMatching) SetResult(engine::Sprite::Create(_resultForMatching->Snapshot()));
+  if (_resultForMatching) SetResult(engine::Sprite::Create(_matchingPictures.Take(_resultForMatching)));
   if (GameplayUI* gameplay = _gameplayUI.get()) SetOrder(gameplay->GetOrderSprite());
 }
 

@@ -82,6 +82,7 @@ class ResultUI : public QUELM::UI::UIWindow {
   engine::Ref<engine::Image> _ResultContainer;
   engine::Ref<engine::Camera> _resultRenderCam;               // not used by the logic
   std::shared_ptr<engine::RenderTexture> _resultForMatching;  // drawn by the in-level window's matching camera
+  engine::SnapshotKeeper _matchingPictures;                   // its picture, taken again only when it changed
   engine::Ref<engine::Image> _silhouette;
   engine::Ref<engine::Text> _score;  // "87%"
   engine::Ref<engine::Image> _progressBar;

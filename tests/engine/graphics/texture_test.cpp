@@ -225,6 +225,28 @@ TEST_F(TextureTest, AMirrorReadsBackOnlyWhatChanged) {
   EXPECT_TRUE(PixelsMatch(mirror.Sync(other), [](int, int) { return Blue(); })) << "another texture starts over";
 }
 
+TEST_F(TextureTest, AKeptSnapshotIsTakenAgainOnlyWhenTheTextureChanged) {
+  auto target = RenderTexture::Create(4, 4);
+  target->Clear(Color::white());
+  SnapshotKeeper keeper;
+  const std::shared_ptr<Texture2D> first = keeper.Take(target);
+  EXPECT_TRUE(PixelsMatch(*first, [](int, int) { return White(); }));
+  EXPECT_EQ(keeper.Take(target), first) << "unchanged: the same picture";
+  {
+    Painter paint(target);
+    paint.Clear(Color::red(), RectInt(1, 1, 1, 1));
+  }
+  const std::shared_ptr<Texture2D> second = keeper.Take(target);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(PixelsMatch(*second, [](int x, int y) { return InBlock(x, y, 1, 1, 1, 1) ? Red() : White(); }));
+  EXPECT_TRUE(PixelsMatch(*first, [](int, int) { return White(); })) << "a picture handed out stays as it was";
+
+  auto other = RenderTexture::Create(4, 4);
+  other->Clear(Color::blue());
+  EXPECT_TRUE(PixelsMatch(*keeper.Take(other), [](int, int) { return Blue(); })) << "another texture starts over";
+  EXPECT_EQ(keeper.Take(nullptr), nullptr);
+}
+
 TEST_F(TextureTest, RowsCopyRunsOfPixelsAndIgnoreWhatLiesOutside) {
   for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
     SCOPED_TRACE(format == TextureFormat::RGBA32 ? "RGBA32" : "RGB24");
