@@ -1,6 +1,11 @@
 #include "engine/graphics/mesh.h"
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/base/log.h"
 
 namespace engine {
 
@@ -11,14 +16,44 @@ int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
   return -1;
 }
 
-Bounds Mesh::bounds() const {
+namespace {
+Bounds BoundsOf(const std::vector<glm::vec3>& vertices) {
   if (vertices.empty()) return {};
   Bounds b{vertices[0], vertices[0]};
-  for (auto& v : vertices) {
+  for (const glm::vec3& v : vertices) {
     b.min = glm::min(b.min, v);
     b.max = glm::max(b.max, v);
   }
   return b;
+}
+}  // namespace
+
+uint64_t MeshVersion::Next() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+Bounds Mesh::bounds() const {
+  if (boundsVersion_ != version()) {
+    bounds_ = BoundsOf(vertices);
+    boundsVersion_ = version();
+  }
+#ifndef NDEBUG
+  else {
+    const Bounds now = BoundsOf(vertices);
+    if (std::memcmp(&now, &bounds_, sizeof now) != 0) detail::UnannouncedMeshEdit(*this, "bounds");
+  }
+#endif
+  return bounds_;
+}
+
+std::shared_ptr<const detail::TriangleTree> Mesh::triangleTree() const {
+  return treeVersion_ == version() ? tree_ : nullptr;
+}
+
+void Mesh::triangleTree(std::shared_ptr<const detail::TriangleTree> tree) const {
+  tree_ = std::move(tree);
+  treeVersion_ = version();
 }
 
 std::vector<glm::vec3> Mesh::Deformed(const std::vector<float>& weights) const {
@@ -81,6 +116,12 @@ bool Color::Parse(const char* hex, Color& out) {
   if (len == 6) v = (v << 8) | 0xFF;
   out = {((v >> 24) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
   return true;
+}
+
+void detail::UnannouncedMeshEdit(const Mesh& mesh, const char* cache) {
+  Log::Error("mesh \"" + mesh.name + "\" was edited in place without MarkModified(): its cached " + cache +
+             " is stale");
+  std::abort();
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class MeshFilter : public Component {
     mesh_ = std::move(m);
     instanced_ = false;
   }
-  // This filter's own copy: the first call copies the shared mesh (or makes an empty one).
+  // This filter's own copy: the first call copies the shared mesh (or makes an empty one). Later
+  // edits of it, once drawn, are announced with Mesh::MarkModified() like any mesh's.
   std::shared_ptr<Mesh> mesh();
 
  private:

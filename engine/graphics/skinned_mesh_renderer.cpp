@@ -11,7 +11,7 @@ namespace engine {
 void SkinnedMeshRenderer::sharedMesh(std::shared_ptr<Mesh> m) {
   mesh_ = std::move(m);
   weights_.assign(mesh_ ? mesh_->blendShapes.size() : 0, 0.0f);
-  deformedValid_ = false;
+  deformedFrom_ = 0;
 }
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
@@ -23,7 +23,7 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
   weight = std::clamp(weight, 0.0f, kMaxBlendShapeWeight);
   if (weights_[index] == weight) return;
   weights_[index] = weight;
-  deformedValid_ = false;
+  deformedFrom_ = 0;
 }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
@@ -31,9 +31,12 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
 }
 
 const std::vector<glm::vec3>& SkinnedMeshRenderer::DeformedVertices() const {
-  if (!deformedValid_) {
-    deformed_ = mesh_ ? mesh_->Deformed(weights_) : std::vector<glm::vec3>();
-    deformedValid_ = true;
+  if (!mesh_) {
+    deformed_.clear();
+    deformedFrom_ = 0;
+  } else if (deformedFrom_ != mesh_->version()) {
+    deformed_ = mesh_->Deformed(weights_);
+    deformedFrom_ = mesh_->version();
   }
   return deformed_;
 }
@@ -47,8 +50,10 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
   out.vertices = DeformedVertices();
   out.uv = mesh_->uv;
   out.colors = mesh_->colors;
+  out.normals = mesh_->normals;
   out.triangles = mesh_->triangles;
   out.blendShapes.clear();
+  out.MarkModified();
 }
 
 void SkinnedMeshRenderer::EmitDrawItems(const DrawContext& /*context*/, std::vector<DrawItem>& out) {

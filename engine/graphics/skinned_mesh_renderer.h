@@ -1,7 +1,7 @@
 #pragma once
 // A mesh whose blend shapes deform it: each shape adds its vertex deltas times weight / 100.
-// Weights are clamped to 0..100. The deformed vertices are cached until a weight or the mesh
-// changes.
+// Weights are clamped to 0..100. The deformed vertices are cached until a weight changes, another
+// mesh is set, or the mesh announces an edit (Mesh::MarkModified, see engine/graphics/mesh.h).
 #include <memory>
 #include <vector>
 
@@ -21,10 +21,8 @@ class SkinnedMeshRenderer : public Renderer {
   // --- blend shapes (index as in Mesh::blendShapes; an unknown index logs a warning)
   void SetBlendShapeWeight(int index, float weight);
   float GetBlendShapeWeight(int index) const;
-  // The mesh as drawn now, in local space, without blend shapes.
+  // The mesh as drawn now, in local space, without blend shapes (`out` announces the change).
   void BakeMesh(Mesh& out) const;
-  // Tells the cache that the shared mesh's data was edited in place.
-  void MeshChanged() { deformedValid_ = false; }
 
   // --- Renderer
   void EmitDrawItems(const DrawContext& context, std::vector<DrawItem>& out) override;
@@ -36,7 +34,7 @@ class SkinnedMeshRenderer : public Renderer {
   std::shared_ptr<Mesh> mesh_;
   std::vector<float> weights_;
   mutable std::vector<glm::vec3> deformed_;
-  mutable bool deformedValid_ = false;
+  mutable uint64_t deformedFrom_ = 0;  // the mesh version deformed_ holds, 0: none (or stale weights)
 };
 
 }  // namespace engine

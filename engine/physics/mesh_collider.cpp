@@ -1,5 +1,6 @@
 #include "engine/physics/mesh_collider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,12 +30,24 @@ bool MeshCollider::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
   glm::vec3 o(toLocal * glm::vec4(origin, 1.0f));
   glm::vec3 d(toLocal * glm::vec4(dir, 0.0f));
 
-  if (!tree_ || !tree_->Matches(mesh)) tree_ = std::make_unique<detail::TriangleTree>(mesh);
-  const detail::TriangleHit found = tree_->Nearest(o, d, maxDistance);
+  std::shared_ptr<const detail::TriangleTree> tree = mesh.triangleTree();
+  if (!tree) {
+    tree = std::make_shared<const detail::TriangleTree>(mesh);
+    mesh.triangleTree(tree);
+  }
+#ifndef NDEBUG
+  else if (!tree->Matches(mesh)) {
+    detail::UnannouncedMeshEdit(mesh, "triangle tree");
+  }
+#endif
+  const detail::TriangleHit found = tree->Nearest(o, d, maxDistance);
   if (found.triangle < 0) return false;
 
   size_t first = static_cast<size_t>(found.triangle) * 3;
+  // Only an edit the mesh never announced leaves the hit outside its arrays: no hit, not a bad read.
+  if (first + 2 >= mesh.triangles.size()) return false;
   uint32_t i0 = mesh.triangles[first], i1 = mesh.triangles[first + 1], i2 = mesh.triangles[first + 2];
+  if (std::max({i0, i1, i2}) >= mesh.vertices.size()) return false;
   glm::vec3 weights(1.0f - found.weights.x - found.weights.y, found.weights.x, found.weights.y);
   hit = RaycastHit{};
   hit.collider = const_cast<MeshCollider*>(this);

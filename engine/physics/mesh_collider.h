@@ -3,19 +3,17 @@
 // Rays report the triangle and the texture coordinate at the hit. For trigger checks the mesh
 // counts as its bounding box, transformed.
 //
-// The mesh is shared: edits to it show in the next query. Blend shapes are not applied. Rays
-// search a tree of the triangles' boxes (detail/triangle_tree.h), built on the first ray and again
-// on the first ray after the mesh was edited.
+// The mesh is shared: edits to it announced with Mesh::MarkModified() show in the next query
+// (engine/graphics/mesh.h has the contract). Blend shapes are not applied. Rays search a tree of
+// the triangles' boxes (detail/triangle_tree.h) that the mesh keeps for all its colliders: built on
+// the first ray at a mesh version, reused until the mesh announces an edit. The trigger box is the
+// mesh's cached bounds, transformed.
 #include <memory>
 
 #include "engine/graphics/mesh.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
-
-namespace detail {
-class TriangleTree;
-}
 
 class MeshCollider final : public Collider {
  public:
@@ -30,7 +28,6 @@ class MeshCollider final : public Collider {
 
  private:
   std::shared_ptr<Mesh> sharedMesh_;
-  mutable std::unique_ptr<detail::TriangleTree> tree_;  // of the mesh as the last ray found it
 };
 
 }  // namespace engine

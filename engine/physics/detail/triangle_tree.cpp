@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/base/static_registry.h"
 #include "engine/graphics/mesh.h"
 
 namespace engine::detail {
@@ -18,6 +19,12 @@ constexpr int kCorners = 3;
 // than float rounding of a hit point can stray from its triangle.
 constexpr float kPadShare = 1e-4f;
 constexpr float kMinimumPad = 1e-6f;
+
+uint64_t& Builds() {
+  static uint64_t builds = 0;
+  return builds;
+}
+const bool kRegistered = StaticRegistry::Register("engine.TriangleTree builds", [] { Builds() = 0; });
 
 template <class T>
 bool SameContent(const std::vector<T>& a, const std::vector<T>& b) {
@@ -45,7 +52,11 @@ bool RayTriangle(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, con
   return true;
 }
 
+uint64_t TriangleTree::BuildCount() { return Builds(); }
+
 TriangleTree::TriangleTree(const Mesh& mesh) : vertices_(mesh.vertices), triangles_(mesh.triangles) {
+  (void)kRegistered;
+  ++Builds();
   const size_t vertexCount = vertices_.size();
   std::vector<glm::vec3> centres;
   for (size_t i = 0; i + 2 < triangles_.size(); i += kCorners) {

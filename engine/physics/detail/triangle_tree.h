@@ -5,8 +5,11 @@
 // triangle tested by the same arithmetic (RayTriangle). Boxes are padded so that rounding never
 // leaves out a triangle the full test would hit.
 //
-// The tree keeps a copy of the mesh's vertices and triangles: Matches() tells whether the mesh
-// still holds them (meshes are edited in place), and the owner builds a new tree when not.
+// The tree keeps its own copy of the mesh's vertices and triangles, so an answer never reads past
+// the data it was built from. A mesh keeps the tree of its current version (Mesh::triangleTree,
+// see the change contract in engine/graphics/mesh.h): every collider of the mesh shares it, and it
+// is built again only after the mesh announced an edit. Matches() compares the copy with the mesh
+// (debug builds check the contract with it).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -31,6 +34,8 @@ struct TriangleHit {
 class TriangleTree {
  public:
   explicit TriangleTree(const Mesh& mesh);
+  // How many trees were built since the start (or the last static reset).
+  static uint64_t BuildCount();
   // Whether `mesh` still has the vertices and triangles the tree was built from.
   bool Matches(const Mesh& mesh) const;
   // The nearest hit of the ray o + t d with 0 <= t <= maxT; ties go to the later triangle.

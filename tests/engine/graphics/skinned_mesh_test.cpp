@@ -68,3 +68,30 @@ TEST(SkinnedMeshRenderer, UnknownBlendShapeIndexIsAWarningNotACrash) {
   EXPECT_EQ(skinned->GetBlendShapeWeight(3), 0.0f);
   EXPECT_TRUE(world.log().Contains("no blend shape 3"));
 }
+
+TEST(SkinnedMeshRenderer, DeformedVerticesFollowAnnouncedEditsOfTheSharedMesh) {
+  testing_support::TestWorld world;
+  SkinnedMeshRenderer* skinned = SkinnedQuad();
+  Mesh& mesh = *skinned->sharedMesh();
+  skinned->SetBlendShapeWeight(0, 50.0f);
+  EXPECT_EQ(skinned->bounds().max.x, 3.0f);  // the right edge at 1 + 4 * 0.5
+  mesh.vertices[1].x = mesh.vertices[2].x = 2.0f;
+  mesh.MarkModified();
+  EXPECT_EQ(skinned->bounds().max.x, 4.0f) << "an edited vertex";
+  mesh.blendShapes[0].deltaVertices[1].x = mesh.blendShapes[0].deltaVertices[2].x = 8.0f;
+  mesh.MarkModified();
+  EXPECT_EQ(skinned->bounds().max.x, 6.0f) << "an edited blend shape";
+}
+
+TEST(SkinnedMeshRenderer, BakingIntoAUsedMeshReplacesItWhole) {
+  testing_support::TestWorld world;
+  SkinnedMeshRenderer* skinned = SkinnedQuad();
+  skinned->sharedMesh()->normals.assign(4, {0, 0, -1});
+  Mesh baked = *Mesh::Quad(40.0f, 40.0f);
+  baked.normals.assign(4, {1, 0, 0});
+  EXPECT_EQ(baked.bounds().max.x, 20.0f);
+  skinned->SetBlendShapeWeight(0, 100.0f);
+  skinned->BakeMesh(baked);
+  EXPECT_EQ(baked.bounds().max.x, 5.0f) << "the baked mesh's bounds, not the old ones";
+  EXPECT_EQ(baked.normals, skinned->sharedMesh()->normals);
+}

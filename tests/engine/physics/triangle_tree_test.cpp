@@ -1,5 +1,5 @@
 // The triangle tree answers rays exactly as testing every triangle in order does, and the mesh
-// collider sees edits made to its mesh in place.
+// collider sees the edits its mesh announces, building one tree per mesh version.
 #include "engine/physics/detail/triangle_tree.h"
 
 #include <gtest/gtest.h>
@@ -102,17 +102,54 @@ TEST(TriangleTree, EqualHitsGoToTheLaterTriangleAndTheLimitIsIncluded) {
   EXPECT_LT(TriangleTree(Mesh{}).Nearest(o, d, 10.0f).triangle, 0);
 }
 
-TEST(MeshColliderRays, SeeTheMeshEditedInPlace) {
+TEST(MeshColliderRays, SeeTheEditsTheMeshAnnounces) {
   testing_support::TestWorld world;
   auto mesh = Mesh::Quad(2.0f, 2.0f);
   auto* go = engine::GameObject::Create("quad");
-  go->AddComponent<engine::MeshCollider>()->sharedMesh(mesh);
+  auto* collider = go->AddComponent<engine::MeshCollider>();
+  collider->sharedMesh(mesh);
   const glm::vec3 o(-0.5f, 0.5f, -5.0f), forward(0.0f, 0.0f, 1.0f);
   EXPECT_NEAR(engine::Physics::Raycast(o, forward).distance, 5.0f, 1e-5f);
+  EXPECT_EQ(collider->bounds().max.z, 0.0f);
   for (glm::vec3& v : mesh->vertices) v.z += 1.0f;  // pushed back
+  mesh->MarkModified();
   EXPECT_NEAR(engine::Physics::Raycast(o, forward).distance, 6.0f, 1e-5f);
+  EXPECT_EQ(collider->bounds().max.z, 1.0f) << "the trigger box follows too";
   mesh->triangles.resize(3);  // only the triangle away from the ray is left
+  mesh->MarkModified();
   EXPECT_FALSE(engine::Physics::Raycast(o, forward));
+}
+
+// The head is one mesh shared by every customer's collider and cast at every frame: its tree is
+// built once per version of the mesh, whichever collider casts first, and never for a mere ray.
+TEST(MeshColliderRays, BuildOneTreePerMeshVersionSharedByItsColliders) {
+  testing_support::TestWorld world;
+  const auto mesh = std::make_shared<Mesh>(Bumpy(12, 16, 3));
+  const auto builds = [start = TriangleTree::BuildCount()] { return TriangleTree::BuildCount() - start; };
+  auto* first = engine::GameObject::Create("first customer");
+  first->AddComponent<engine::MeshCollider>()->sharedMesh(mesh);
+  const glm::vec3 o(0.1f, 0.2f, -5.0f), forward(0.0f, 0.0f, 1.0f);
+  const float before = engine::Physics::Raycast(o, forward).distance;
+  for (int frame = 0; frame < 20; ++frame) EXPECT_EQ(engine::Physics::Raycast(o, forward).distance, before);
+  EXPECT_EQ(builds(), 1u);
+
+  engine::Destroy(first);
+  world.Step();
+  auto* next = engine::GameObject::Create("next customer");
+  auto* collider = next->AddComponent<engine::MeshCollider>();
+  collider->sharedMesh(mesh);
+  EXPECT_EQ(engine::Physics::Raycast(o, forward).distance, before);
+  EXPECT_EQ(builds(), 1u) << "a new collider of the same unchanged mesh";
+
+  for (glm::vec3& v : mesh->vertices) v.z -= 1.0f;  // pulled forward
+  mesh->MarkModified();
+  EXPECT_NEAR(engine::Physics::Raycast(o, forward).distance, before - 1.0f, 1e-5f);
+  EXPECT_EQ(engine::Physics::Raycast(o, forward).distance, engine::Physics::Raycast(o, forward).distance);
+  EXPECT_EQ(builds(), 2u) << "one build for the announced edit";
+
+  collider->sharedMesh(std::make_shared<Mesh>(*mesh));  // a copy is a mesh of its own
+  EXPECT_NEAR(engine::Physics::Raycast(o, forward).distance, before - 1.0f, 1e-5f);
+  EXPECT_EQ(builds(), 3u);
 }
 
 }  // namespace
