@@ -137,6 +137,8 @@ class World {
   std::vector<GameObject*> RootsOf(int sceneId) const;
   // Every object of the loaded scenes in hierarchy order (roots in creation order).
   std::vector<GameObject*> AllObjects(bool includeInactive) const;
+  // The same list without a copy; valid until the world's structure next changes.
+  const std::vector<GameObject*>& KeptAllObjects(bool includeInactive) const;
 
   // --- routines
   RoutineScheduler& routines() { return routines_; }
@@ -258,7 +260,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   const World& world = World::Current();
   if (last.world == &world && last.at == detail::StructureChanges()) return last.found;
   std::vector<T*> out;
-  for (GameObject* go : world.AllObjects(includeInactive)) {
+  for (GameObject* go : world.KeptAllObjects(includeInactive)) {
     for (auto& c : go->components()) {
       if (!detail::IsA<T>(*c)) continue;
       if (!includeInactive && detail::IsA<Behaviour>(*c) && !static_cast<Behaviour*>(c.get())->enabled()) continue;
@@ -270,10 +272,27 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   last.found = out;
   return out;
 }
+// The first of FindObjectsOfType, found without looking further (and kept likewise).
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  auto all = FindObjectsOfType<T>(includeInactive);
-  return all.empty() ? nullptr : all.front();
+  static detail::KnownSearch<T> known[2];
+  detail::KnownSearch<T>& last = known[includeInactive ? 1 : 0];
+  const World& world = World::Current();
+  if (last.world == &world && last.at == detail::StructureChanges())
+    return last.found.empty() ? nullptr : last.found[0];
+  last.found.clear();
+  for (GameObject* go : world.KeptAllObjects(includeInactive)) {
+    for (auto& c : go->components()) {
+      if (!detail::IsA<T>(*c)) continue;
+      if (!includeInactive && detail::IsA<Behaviour>(*c) && !static_cast<Behaviour*>(c.get())->enabled()) continue;
+      last.found.push_back(dynamic_cast<T*>(c.get()));
+      break;
+    }
+    if (!last.found.empty()) break;
+  }
+  last.world = &world;
+  last.at = detail::StructureChanges();
+  return last.found.empty() ? nullptr : last.found[0];
 }
 
 }  // namespace engine

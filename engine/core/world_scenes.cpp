@@ -138,7 +138,9 @@ void World::CollectHierarchy(GameObject* object, bool includeInactive, std::vect
   for (Transform* c : object->transform()->children()) CollectHierarchy(c->gameObject(), includeInactive, out);
 }
 
-std::vector<GameObject*> World::AllObjects(bool includeInactive) const {
+std::vector<GameObject*> World::AllObjects(bool includeInactive) const { return KeptAllObjects(includeInactive); }
+
+const std::vector<GameObject*>& World::KeptAllObjects(bool includeInactive) const {
   KnownObjects& known = knownObjects_[includeInactive ? 1 : 0];
   if (known.at == detail::StructureChanges()) return known.objects;
   auto* self = const_cast<World*>(this);
@@ -158,8 +160,8 @@ std::vector<GameObject*> World::AllObjects(bool includeInactive) const {
   for (const auto& sceneRoots : roots)
     for (GameObject* r : sceneRoots) CollectHierarchy(r, includeInactive, out);
   known.at = detail::StructureChanges();
-  known.objects = out;
-  return out;
+  known.objects = std::move(out);
+  return known.objects;
 }
 
 }  // namespace engine

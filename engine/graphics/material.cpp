@@ -153,6 +153,8 @@ std::shared_ptr<Texture> Material::TextureToDraw() const {
   if (composer_.empty()) return mainTexture();
   if (!composition_) composition_ = std::make_unique<CompositionCache>();
   CompositionCache& cache = *composition_;
+  // The common case, asked by every camera every frame: nothing moved, the picture stands.
+  if (CompositionCurrent(cache) && MaterialComposers::Has(composer_)) return cache.output;
   MaterialComposer compose = MaterialComposers::Find(composer_);
   if (!compose) {
     if (cache.missingReported != composer_) {
@@ -207,6 +209,19 @@ std::shared_ptr<Texture> Material::TextureToDraw() const {
   rememberVersions();
   ++cache.runs;
   return cache.output;
+}
+
+bool Material::CompositionCurrent(const CompositionCache& cache) const {
+  if (!cache.output || cache.materialVersion != version_) return false;
+  for (const auto& [property, texture] : textures_) {
+    if (!texture) continue;
+    auto seen = cache.seenVersions.find(property);
+    // Asking a render texture may make its GPU side, which moves its version on.
+    if (seen == cache.seenVersions.end() || !texture->ChangedSince(seen->second).empty() ||
+        texture->version() != seen->second)
+      return false;
+  }
+  return true;
 }
 
 const Composition::TextureChange* Composition::Find(const std::string& property) const {

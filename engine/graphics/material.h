@@ -93,6 +93,8 @@ class Material {
  private:
   struct CompositionCache;
   void Changed() { ++version_; }
+  // Whether the material and every texture are as the last composition saw them.
+  bool CompositionCurrent(const CompositionCache& cache) const;
 
   std::string shader_;
   std::map<std::string, std::shared_ptr<Texture>> textures_;

@@ -209,6 +209,11 @@ TEST_F(LifecycleTest, MarkedObjectsAreCountedUntilFreed) {
 // must show in the very next search, in hierarchy order.
 TEST_F(LifecycleTest, KeptSearchAnswersFollowEveryStructureChange) {
   using Found = std::vector<Probe*>;
+  // The first one is looked for on its own and kept on its own: both answers follow every change.
+  auto ExpectFound = [](const Found& expected) {
+    EXPECT_EQ(FindObjectOfType<Probe>(), expected.empty() ? nullptr : expected.front());
+    EXPECT_EQ(FindObjectsOfType<Probe>(), expected);
+  };
   auto* a = GameObject::Create("a");
   auto* first = GameObject::Create("first", a->transform());
   auto* second = GameObject::Create("second", a->transform());
@@ -217,33 +222,33 @@ TEST_F(LifecycleTest, KeptSearchAnswersFollowEveryStructureChange) {
   auto* p1 = first->AddComponent<Probe>();
   auto* p2 = second->AddComponent<Probe>();
   auto* pb = b->AddComponent<Probe>();
-  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p1, p2, pb}));
-  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p1, p2, pb}));  // from what was kept
+  ExpectFound(Found{pa, p1, p2, pb});
+  ExpectFound(Found{pa, p1, p2, pb});  // from what was kept
 
   second->transform()->SetSiblingIndex(0);
-  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, p1, pb}));
+  ExpectFound(Found{pa, p2, p1, pb});
   first->SetActive(false);
-  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, pb}));
+  ExpectFound(Found{pa, p2, pb});
   EXPECT_EQ(FindObjectsOfType<Probe>(true), (Found{pa, p2, p1, pb}));
   EXPECT_EQ(GameObject::Find("first"), nullptr);
   first->SetActive(true);
   EXPECT_EQ(GameObject::Find("first"), first);
   b->transform()->SetParent(second->transform());
-  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, pb, p1}));
+  ExpectFound(Found{pa, p2, pb, p1});
   pb->enabled(false);
-  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, p1}));
+  ExpectFound(Found{pa, p2, p1});
   auto* late = first->AddComponent<Probe>();
-  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, p1, late}));
+  ExpectFound(Found{pa, p2, p1, late});
   auto* made = GameObject::Create("made");
   auto* pm = made->AddComponent<Probe>();
-  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, p1, late, pm}));
+  ExpectFound(Found{pa, p2, p1, late, pm});
 
   Destroy(late);
   tw.Step();
-  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pa, p2, p1, pm}));
+  ExpectFound(Found{pa, p2, p1, pm});
   Destroy(a);
   tw.Step();
-  EXPECT_EQ(FindObjectsOfType<Probe>(), (Found{pm}));
+  ExpectFound(Found{pm});
   EXPECT_EQ(GameObject::Find("second"), nullptr);
 }
 
