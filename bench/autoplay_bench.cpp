@@ -23,10 +23,14 @@ int main(int argc, char** argv) {
   const fs::path program = self.parent_path().parent_path() / "app" / "barber";
   const fs::path data = fs::temp_directory_path() / ("barber-autoplay-bench-" + std::to_string(::getpid()));
   fs::remove_all(data);
-  // One core, as the goal is stated; the child inherits the affinity.
-  cpu_set_t one;
+  // One core, as the goal is stated; the child inherits the affinity. The first core this program
+  // may use, so `taskset -c N autoplay_bench` picks a quiet one on a busy machine.
+  cpu_set_t allowed, one;
   CPU_ZERO(&one);
-  CPU_SET(0, &one);
+  int core = 0;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+    while (core < CPU_SETSIZE - 1 && !CPU_ISSET(core, &allowed)) ++core;
+  CPU_SET(core, &one);
   sched_setaffinity(0, sizeof one, &one);
   const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + program.string() +
                               " --headless --autoplay --levels " + std::to_string(levels) + " --data-dir " +
