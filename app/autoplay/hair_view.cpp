@@ -23,16 +23,22 @@ bool IsHair(const engine::Color32& c) {
 // The mask is cleared to opaque white; anything else is the trail.
 bool IsTrail(const engine::Color32& c) { return !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255); }
 
-// The picture sampled at the middle of each cell; null reads as `fallback` everywhere.
+// The picture sampled at the middle of each cell; null reads as `fallback` everywhere. Rows are
+// read in place: a cell's texel is never outside the picture.
 std::vector<bool> Sample(const engine::Texture2D* picture, bool (*test)(const engine::Color32&), bool fallback) {
   constexpr int n = HairView::kCells;
   std::vector<bool> out(static_cast<size_t>(n * n), fallback);
-  if (!picture) return out;
-  for (int y = 0; y < n; ++y)
+  if (!picture || picture->width() == 0 || picture->height() == 0) return out;
+  const bool alpha = picture->format() == engine::TextureFormat::RGBA32;
+  const size_t bytes = static_cast<size_t>(picture->bytesPerPixel());
+  constexpr uint8_t kOpaque = 255;
+  for (int y = 0; y < n; ++y) {
+    const std::span<const uint8_t> row = picture->RowBytes((2 * y + 1) * picture->height() / (2 * n));
     for (int x = 0; x < n; ++x) {
-      const int px = (2 * x + 1) * picture->width() / (2 * n), py = (2 * y + 1) * picture->height() / (2 * n);
-      out[static_cast<size_t>(y * n + x)] = test(picture->GetPixel32(px, py));
+      const uint8_t* p = row.data() + static_cast<size_t>((2 * x + 1) * picture->width() / (2 * n)) * bytes;
+      out[static_cast<size_t>(y * n + x)] = test(engine::Color32(p[0], p[1], p[2], alpha ? p[3] : kOpaque));
     }
+  }
   return out;
 }
 
@@ -42,7 +48,7 @@ std::shared_ptr<engine::Texture2D> TextureOf(const std::shared_ptr<engine::Mater
 
 }  // namespace
 
-std::optional<HairView> HairView::Read() {
+std::optional<HairView> HairView::Read(engine::RenderTextureMirror& mask) {
   Character* customer = engine::FindObjectOfType<Character>();
   engine::Camera* screen = engine::Camera::main();
   if (!customer || !screen || !customer->CoreCamera() || !customer->hairRenderer) return std::nullopt;
@@ -57,16 +63,10 @@ std::optional<HairView> HairView::Read() {
   if (!order) order = TextureOf(customer->HairMaterial(), "OrderedHair");
   if (!hair) return std::nullopt;
 
-  const auto& maskTexture = CutMaskPictures::Mask();
-  std::shared_ptr<engine::Texture2D> mask;
-  if (maskTexture) {
-    mask = engine::Texture2D::Create(maskTexture->width(), maskTexture->height());
-    if (!maskTexture->ReadPixels(engine::RectInt(0, 0, maskTexture->width(), maskTexture->height()), *mask))
-      mask = nullptr;
-  }
+  const engine::Texture2D& trail = mask.Sync(CutMaskPictures::Mask());
   view.grown_ = Sample(hair.get(), IsHair, false);
   view.ordered_ = Sample(order.get(), IsHair, false);
-  view.worked_ = Sample(mask.get(), IsTrail, false);
+  view.worked_ = Sample(&trail, IsTrail, false);
   view.hairNow_ = view.grown_;
   const std::vector<bool> trimmed =
       view.painting_ ? Sample(CutMaskPictures::TrimmedZone().get(), IsTrail, false) : std::vector<bool>();

@@ -9,9 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace engine {
-class Texture2D;
-}
+#include "engine/graphics/render_texture.h"
 
 namespace app::autoplay {
 
@@ -21,7 +19,9 @@ class HairView {
   static constexpr int kCells = 64;
 
   // Reads the current customer; empty when no customer is seated or its cameras are missing.
-  static std::optional<HairView> Read();
+  // `mask` keeps a copy of the cut mask between reads, so only what the trail drew since the
+  // last read is read back.
+  static std::optional<HairView> Read(engine::RenderTextureMirror& mask);
 
   bool hairNow(int x, int y) const { return At(hairNow_, x, y); }  // hair is drawn there now
   bool ordered(int x, int y) const { return At(ordered_, x, y); }  // the ordered look has hair there
