@@ -297,7 +297,7 @@ void Player::VisitBarbershop(const ScreenView& view) {
   if (!errandDone_ && errandTaps_-- <= 0) errandDone_ = true;
   if (view.Find("UpgradeExit")) {
     if (!errandDone_) {
-      for (const Tappable& b : view.buttons)
+      for (const Tappable& b : view.buttons())
         if (b.name.size() > 3 && b.name.compare(b.name.size() - 3, 3, "Buy") == 0) {
           errandDone_ = true;
           std::printf("autoplay: buys %s\n", b.name.c_str());  // the soak allows for money spent
@@ -313,7 +313,7 @@ void Player::VisitBarbershop(const ScreenView& view) {
   if (view.Find("CollectionExit")) {
     if (!errandDone_) {
       errandDone_ = true;
-      for (const Tappable& b : view.buttons)
+      for (const Tappable& b : view.buttons())
         if (b.name.find("Slot") != std::string::npos) {
           Tap(b.at);
           return;
@@ -349,7 +349,7 @@ void Player::GoOn(const ScreenView& view) {
   };
   bool chosen = false;
   for (const char* fragment : kGoOnButtons) {
-    for (const Tappable& b : view.buttons)
+    for (const Tappable& b : view.buttons())
       if (b.name.find(fragment) != std::string::npos && b.name.find(kNeverTap) == std::string::npos && consider(b)) {
         chosen = true;
         break;

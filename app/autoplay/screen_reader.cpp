@@ -69,6 +69,16 @@ bool SlotMiddle(const engine::GameObject& object, glm::vec2& out) {
 
 bool Active(const engine::Behaviour* b) { return b && b->gameObject()->activeInHierarchy(); }
 
+// The first enabled component of type T in the world's order, as engine::FindObjectOfType finds
+// it, picked up on the walk the screen reader makes anyway.
+template <class T>
+void KeepFirst(engine::Component& component, T*& first) {
+  if (first || !engine::detail::IsA<T>(component)) return;
+  if (engine::detail::IsA<engine::Behaviour>(component) && !static_cast<engine::Behaviour&>(component).enabled())
+    return;
+  first = dynamic_cast<T*>(&component);
+}
+
 }  // namespace
 
 const char* ScreenName(ScreenKind kind) {
@@ -93,14 +103,28 @@ const char* ScreenName(ScreenKind kind) {
   return "?";
 }
 
+const std::vector<Tappable>& ScreenView::buttons() const {
+  if (tested_) return buttons_;
+  tested_ = true;
+  for (const Candidate& c : candidates_) {
+    if (!c.button) {
+      buttons_.push_back(c.slot);
+      continue;
+    }
+    if (glm::vec2 at; Pressable(*c.button, at)) buttons_.push_back({c.button->gameObject()->name(), at});
+  }
+  candidates_.clear();
+  return buttons_;
+}
+
 const Tappable* ScreenView::Find(std::string_view name) const {
-  for (const auto& b : buttons)
+  for (const auto& b : buttons())
     if (b.name == name) return &b;
   return nullptr;
 }
 
 const Tappable* ScreenView::FindLike(std::string_view fragment) const {
-  for (const auto& b : buttons)
+  for (const auto& b : buttons())
     if (b.name.find(fragment) != std::string::npos) return &b;
   return nullptr;
 }
@@ -110,8 +134,8 @@ std::string ScreenView::Describe() const {
   out += " [windows:";
   for (const auto& w : windows) out += " " + w;
   out += "] buttons:";
-  if (buttons.empty()) out += " none";
-  for (const auto& b : buttons)
+  if (buttons().empty()) out += " none";
+  for (const auto& b : buttons())
     out += " " + b.name + " (" + std::to_string(static_cast<int>(b.at.x)) + ", " +
            std::to_string(static_cast<int>(b.at.y)) + ")";
   return out;
@@ -121,24 +145,25 @@ ScreenView ReadScreen() {
   ScreenView view;
   if (!engine::World::HasCurrent()) return view;
   bool ad = false;
+  ResultUI* result = nullptr;
+  MenuUI* menu = nullptr;
+  GameplayUI* gameplay = nullptr;
   for (engine::GameObject* object : engine::World::Current().AllObjects(false)) {
     if (object->name().rfind(kAdOverlayPrefix, 0) == 0) ad = true;
-    if (glm::vec2 at; IsChestSlot(*object) && SlotMiddle(*object, at)) view.buttons.push_back({object->name(), at});
+    if (glm::vec2 at; IsChestSlot(*object) && SlotMiddle(*object, at))
+      view.candidates_.push_back({nullptr, {object->name(), at}});
     // The type checks remember their answer per concrete type: the screen is read every glance.
     for (auto& component : object->components()) {
       if (engine::detail::IsA<QUELM::UI::UIWindow>(*component) &&
           dynamic_cast<const QUELM::UI::UIWindow*>(component.get())->enabled())
         view.windows.push_back(object->name());
-      if (engine::detail::IsA<engine::Button>(*component)) {
-        glm::vec2 at;
-        if (Pressable(*dynamic_cast<engine::Button*>(component.get()), at))
-          view.buttons.push_back({object->name(), at});
-      }
+      if (engine::detail::IsA<engine::Button>(*component))
+        view.candidates_.push_back({dynamic_cast<engine::Button*>(component.get()), {}});
+      KeepFirst(*component, result);
+      KeepFirst(*component, menu);
+      KeepFirst(*component, gameplay);
     }
   }
-  auto* result = engine::FindObjectOfType<ResultUI>();
-  auto* menu = engine::FindObjectOfType<MenuUI>();
-  auto* gameplay = engine::FindObjectOfType<GameplayUI>();
   if (ad)
     view.kind = ScreenKind::Ad;
   else if (SceneController::metaOpen)

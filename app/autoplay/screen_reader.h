@@ -11,6 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/object.h"
+
+namespace engine {
+class Button;
+}
+
 namespace app::autoplay {
 
 enum class ScreenKind { Loading, Menu, Barbershop, Playing, Photo, Result, Ad, Other };
@@ -22,16 +28,30 @@ struct Tappable {
   glm::vec2 at{0.0f};  // window pixels, lower-left origin
 };
 
-struct ScreenView {
+class ScreenView {
+ public:
   ScreenKind kind = ScreenKind::Loading;
   std::vector<std::string> windows;  // names of the interface windows that are up, drawn last last
-  std::vector<Tappable> buttons;     // in drawing order
 
+  // In drawing order. Hit-testing them costs more than the game's own frame, so they are tested
+  // on the first ask, in the frame the screen was read (a glance during a stroke asks none).
+  const std::vector<Tappable>& buttons() const;
   const Tappable* Find(std::string_view name) const;
   // The first button whose name contains `fragment`.
   const Tappable* FindLike(std::string_view fragment) const;
   // "Result: FinishButton (270, 87), NoThanks (...)" for reports.
   std::string Describe() const;
+
+ private:
+  friend ScreenView ReadScreen();
+  // What may be a button, in drawing order: a button still to hit-test, or a chest slot, known.
+  struct Candidate {
+    engine::Ref<engine::Button> button;
+    Tappable slot;
+  };
+  mutable std::vector<Candidate> candidates_;
+  mutable std::vector<Tappable> buttons_;
+  mutable bool tested_ = false;
 };
 
 ScreenView ReadScreen();
