@@ -69,16 +69,6 @@ bool SlotMiddle(const engine::GameObject& object, glm::vec2& out) {
 
 bool Active(const engine::Behaviour* b) { return b && b->gameObject()->activeInHierarchy(); }
 
-// The first enabled component of type T in the world's order, as engine::FindObjectOfType finds
-// it, picked up on the walk the screen reader makes anyway.
-template <class T>
-void KeepFirst(engine::Component& component, T*& first) {
-  if (first || !engine::detail::IsA<T>(component)) return;
-  if (engine::detail::IsA<engine::Behaviour>(component) && !static_cast<engine::Behaviour&>(component).enabled())
-    return;
-  first = dynamic_cast<T*>(&component);
-}
-
 }  // namespace
 
 const char* ScreenName(ScreenKind kind) {
@@ -103,29 +93,30 @@ const char* ScreenName(ScreenKind kind) {
   return "?";
 }
 
+bool ScreenView::Test(Candidate& c) const {
+  if (c.state == Candidate::State::Untested)
+    c.state = c.button && Pressable(*c.button, c.tappable.at) ? Candidate::State::Pressable : Candidate::State::Not;
+  return c.state == Candidate::State::Pressable;
+}
+
 const std::vector<Tappable>& ScreenView::buttons() const {
-  if (tested_) return buttons_;
-  tested_ = true;
-  for (const Candidate& c : candidates_) {
-    if (!c.button) {
-      buttons_.push_back(c.slot);
-      continue;
-    }
-    if (glm::vec2 at; Pressable(*c.button, at)) buttons_.push_back({c.button->gameObject()->name(), at});
-  }
-  candidates_.clear();
+  if (listed_) return buttons_;
+  listed_ = true;
+  for (Candidate& c : candidates_)
+    if (Test(c)) buttons_.push_back(c.tappable);
   return buttons_;
 }
 
 const Tappable* ScreenView::Find(std::string_view name) const {
-  for (const auto& b : buttons())
-    if (b.name == name) return &b;
+  // Only buttons of that name are hit-tested: a glance that looks for one button pays for it alone.
+  for (Candidate& c : candidates_)
+    if (c.tappable.name == name && Test(c)) return &c.tappable;
   return nullptr;
 }
 
 const Tappable* ScreenView::FindLike(std::string_view fragment) const {
-  for (const auto& b : buttons())
-    if (b.name.find(fragment) != std::string::npos) return &b;
+  for (Candidate& c : candidates_)
+    if (c.tappable.name.find(fragment) != std::string::npos && Test(c)) return &c.tappable;
   return nullptr;
 }
 
@@ -145,25 +136,22 @@ ScreenView ReadScreen() {
   ScreenView view;
   if (!engine::World::HasCurrent()) return view;
   bool ad = false;
-  ResultUI* result = nullptr;
-  MenuUI* menu = nullptr;
-  GameplayUI* gameplay = nullptr;
   for (engine::GameObject* object : engine::World::Current().AllObjects(false)) {
     if (object->name().rfind(kAdOverlayPrefix, 0) == 0) ad = true;
     if (glm::vec2 at; IsChestSlot(*object) && SlotMiddle(*object, at))
-      view.candidates_.push_back({nullptr, {object->name(), at}});
+      view.candidates_.push_back({nullptr, {object->name(), at}, ScreenView::Candidate::State::Pressable});
     // The type checks remember their answer per concrete type: the screen is read every glance.
     for (auto& component : object->components()) {
       if (engine::detail::IsA<QUELM::UI::UIWindow>(*component) &&
           dynamic_cast<const QUELM::UI::UIWindow*>(component.get())->enabled())
         view.windows.push_back(object->name());
       if (engine::detail::IsA<engine::Button>(*component))
-        view.candidates_.push_back({dynamic_cast<engine::Button*>(component.get()), {}});
-      KeepFirst(*component, result);
-      KeepFirst(*component, menu);
-      KeepFirst(*component, gameplay);
+        view.candidates_.push_back({dynamic_cast<engine::Button*>(component.get()), {object->name(), {}}});
     }
   }
+  auto* result = engine::FindObjectOfType<ResultUI>();
+  auto* menu = engine::FindObjectOfType<MenuUI>();
+  auto* gameplay = engine::FindObjectOfType<GameplayUI>();
   if (ad)
     view.kind = ScreenKind::Ad;
   else if (SceneController::metaOpen)

@@ -33,8 +33,9 @@ class ScreenView {
   ScreenKind kind = ScreenKind::Loading;
   std::vector<std::string> windows;  // names of the interface windows that are up, drawn last last
 
-  // In drawing order. Hit-testing them costs more than the game's own frame, so they are tested
-  // on the first ask, in the frame the screen was read (a glance during a stroke asks none).
+  // In drawing order. Hit-testing buttons costs more than the game's own frame, so each is tested
+  // when first asked about, in the frame the screen was read: a glance during a stroke tests
+  // none, a look for one button tests only the buttons of that name.
   const std::vector<Tappable>& buttons() const;
   const Tappable* Find(std::string_view name) const;
   // The first button whose name contains `fragment`.
@@ -44,14 +45,17 @@ class ScreenView {
 
  private:
   friend ScreenView ReadScreen();
-  // What may be a button, in drawing order: a button still to hit-test, or a chest slot, known.
+  // What may be a button, in drawing order: a button, or a chest slot (known pressable).
   struct Candidate {
+    enum class State { Untested, Pressable, Not };
     engine::Ref<engine::Button> button;
-    Tappable slot;
+    Tappable tappable;
+    State state = State::Untested;
   };
+  bool Test(Candidate& c) const;
   mutable std::vector<Candidate> candidates_;
   mutable std::vector<Tappable> buttons_;
-  mutable bool tested_ = false;
+  mutable bool listed_ = false;
 };
 
 ScreenView ReadScreen();

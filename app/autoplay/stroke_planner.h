@@ -12,8 +12,8 @@
 
 #include "app/autoplay/coverage_planner.h"
 #include "app/autoplay/gesture_input.h"
+#include "app/autoplay/hair_view.h"
 #include "app/autoplay/skill.h"
-#include "engine/graphics/render_texture.h"
 #include "game/config/work_type.h"
 
 namespace app::autoplay {
@@ -49,7 +49,7 @@ class StrokePlanner {
   int firstWorkable_ = -1, lastWorkable_ = -1, stale_ = 0, sweeps_ = 0;
   std::vector<bool> reachable_;  // cells a finger reaches, measured once per stage
   CoverageFieldsCache fields_;
-  engine::RenderTextureMirror mask_;  // the cut mask as last read
+  HairReader hair_;
   std::vector<StageOutcome> outcomes_;
   int firstTarget_ = -1;
 };
