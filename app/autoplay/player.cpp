@@ -99,12 +99,15 @@ void Player::Poll(engine::InputFrame& frame, const engine::InputFrame& previous)
 
 // ---------------------------------------------------------------- watching
 
-std::string Player::Progress(const ScreenView& view) const {
+Player::ProgressKey Player::Progress(const ScreenView& view) const {
   Level* level = TheLevel();
-  return std::to_string(PlayerStatistics::Level()) + "/" + ScreenName(view.kind) + "/" +
-         std::string(WorkTypeName(CurrentStage(TheLevel()))) + "/" +
-         std::to_string(level ? level->charactersCompletedCount : 0) + "/" +
-         std::to_string(CurrentCustomer(TheLevel()));
+  return {PlayerStatistics::Level(), view.kind, CurrentStage(level), level ? level->charactersCompletedCount : 0,
+          CurrentCustomer(level)};
+}
+
+std::string Player::ProgressText(const ProgressKey& key) {
+  return std::to_string(key.level) + "/" + ScreenName(key.screen) + "/" + std::string(WorkTypeName(key.stage)) + "/" +
+         std::to_string(key.served) + "/" + std::to_string(key.customer);
 }
 
 std::string Player::State() const {
@@ -140,7 +143,12 @@ void Player::Observe(const ScreenView& view) {
     record_.score = Evaluate::score;
   }
   const double now = engine::Time::unscaledTime();
-  if (stuck_.Observe(Progress(view), now)) {
+  // Watched every frame: the text is made again only when what it names moved on.
+  if (const ProgressKey key = Progress(view); !progressText_ || key != progress_) {
+    progress_ = key;
+    progressText_ = ProgressText(key);
+  }
+  if (stuck_.Observe(*progressText_, now)) {
     std::printf("autoplay: stuck for %.0f s of game time on level %d\n  screen: %s\n  state: %s\n",
                 stuck_.SinceChange(now), level_ + 1, ReadScreen().Describe().c_str(), State().c_str());
     Stop(1, "");
