@@ -85,7 +85,7 @@ void Player::Poll(engine::InputFrame& frame, const engine::InputFrame& previous)
   // button, which would cost more than the game's own frame.
   if (!finished_ && !input_.Busy() && waitFrames_ > 0) --waitFrames_;
   if (!finished_ && !input_.Busy() && waitFrames_ == 0) {
-    const ScreenView view = ReadScreen();
+    const ScreenView view = screen_.Read();
     lastScreen_ = view.kind;
     Observe(view);
     if (!finished_) Decide(view);
@@ -150,7 +150,7 @@ void Player::Observe(const ScreenView& view) {
   }
   if (stuck_.Observe(*progressText_, now)) {
     std::printf("autoplay: stuck for %.0f s of game time on level %d\n  screen: %s\n  state: %s\n",
-                stuck_.SinceChange(now), level_ + 1, ReadScreen().Describe().c_str(), State().c_str());
+                stuck_.SinceChange(now), level_ + 1, screen_.Read().Describe().c_str(), State().c_str());
     Stop(1, "");
   }
 }

@@ -74,6 +74,7 @@ class Player final : public engine::InputSource {
   Settings settings_;
   Dice dice_;
   GestureInput input_;
+  ScreenReader screen_;
   StrokePlanner planner_;
   StuckDetector stuck_;
   ProgressKey progress_;

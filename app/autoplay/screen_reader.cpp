@@ -132,21 +132,36 @@ std::string ScreenView::Describe() const {
   return out;
 }
 
-ScreenView ReadScreen() {
+void ScreenReader::Learn(const engine::World& world, const std::vector<engine::GameObject*>& objects) {
+  world_ = &world;
+  at_ = engine::detail::StructureChanges();
+  parts_.clear();
+  for (size_t i = 0; i < objects.size(); ++i)
+    for (auto& component : objects[i]->components()) {
+      if (engine::detail::IsA<QUELM::UI::UIWindow>(*component))
+        parts_.push_back({i, dynamic_cast<QUELM::UI::UIWindow*>(component.get()), nullptr});
+      if (engine::detail::IsA<engine::Button>(*component))
+        parts_.push_back({i, nullptr, dynamic_cast<engine::Button*>(component.get())});
+    }
+}
+
+ScreenView ScreenReader::Read() {
   ScreenView view;
   if (!engine::World::HasCurrent()) return view;
+  const engine::World& world = engine::World::Current();
+  const std::vector<engine::GameObject*> objects = world.AllObjects(false);
+  if (&world != world_ || engine::detail::StructureChanges() != at_) Learn(world, objects);
   bool ad = false;
-  for (engine::GameObject* object : engine::World::Current().AllObjects(false)) {
+  size_t next = 0;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const engine::GameObject* object = objects[i];
     if (object->name().rfind(kAdOverlayPrefix, 0) == 0) ad = true;
     if (glm::vec2 at; IsChestSlot(*object) && SlotMiddle(*object, at))
       view.candidates_.push_back({nullptr, {object->name(), at}, ScreenView::Candidate::State::Pressable});
-    // The type checks remember their answer per concrete type: the screen is read every glance.
-    for (auto& component : object->components()) {
-      if (engine::detail::IsA<QUELM::UI::UIWindow>(*component) &&
-          dynamic_cast<const QUELM::UI::UIWindow*>(component.get())->enabled())
-        view.windows.push_back(object->name());
-      if (engine::detail::IsA<engine::Button>(*component))
-        view.candidates_.push_back({dynamic_cast<engine::Button*>(component.get()), {object->name(), {}}});
+    for (; next < parts_.size() && parts_[next].object == i; ++next) {
+      const Part& part = parts_[next];
+      if (part.window && part.window->enabled()) view.windows.push_back(object->name());
+      if (part.button) view.candidates_.push_back({part.button, {object->name(), {}}});
     }
   }
   auto* result = engine::FindObjectOfType<ResultUI>();

@@ -6,6 +6,7 @@
 // Buttons are known by their objects' names, so screens the player was not written for (a room
 // of chests, a wheel) can still be played from what they show.
 #include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@
 
 namespace engine {
 class Button;
+class GameObject;
+class World;
+}  // namespace engine
+namespace QUELM::UI {
+class UIWindow;
 }
 
 namespace app::autoplay {
@@ -44,7 +50,7 @@ class ScreenView {
   std::string Describe() const;
 
  private:
-  friend ScreenView ReadScreen();
+  friend class ScreenReader;
   // What may be a button, in drawing order: a button, or a chest slot (known pressable).
   struct Candidate {
     enum class State { Untested, Pressable, Not };
@@ -58,7 +64,26 @@ class ScreenView {
   mutable bool listed_ = false;
 };
 
-ScreenView ReadScreen();
+// Reads the screen. Which of the world's components are windows and buttons is kept while the
+// world's structure stays the same (engine::detail::StructureChanges, as the engine's searches
+// keep their answers); names, flags and positions are read afresh every time.
+class ScreenReader {
+ public:
+  ScreenView Read();
+
+ private:
+  // A window or button, on the object at `object` in the world's object list.
+  struct Part {
+    size_t object = 0;
+    engine::Ref<QUELM::UI::UIWindow> window;
+    engine::Ref<engine::Button> button;
+  };
+  void Learn(const engine::World& world, const std::vector<engine::GameObject*>& objects);
+
+  const engine::World* world_ = nullptr;
+  uint64_t at_ = 0;          // the structure count the parts were found at; 0: never
+  std::vector<Part> parts_;  // in object order, then component order
+};
 
 // Whether a tap at `at` (window pixels) lands on the interface rather than the scene.
 bool OverInterface(glm::vec2 at);
