@@ -24,14 +24,14 @@ const std::vector<bool>& CellSamples::Of(const engine::Texture2D* picture) {
 const std::vector<bool>& CellSamples::Update(const engine::Texture2D& picture, const engine::RectInt& changed) {
   // The identity and version of a kept copy say nothing; its size does.
   const Key size{0, 0, picture.width(), picture.height(), static_cast<int>(picture.format())};
+  // A copy of a new size holds nothing known yet: its samples start false, and a copy that could
+  // not be read (an empty block) reads as nothing rather than as its cleared pixels.
   if (!known_ || size != key_) {
     known_ = true;
     key_ = size;
     samples_.assign(static_cast<size_t>(cells_ * cells_), false);
-    Sample(picture, picture.pixelRect());
-  } else {
-    Sample(picture, changed);
   }
+  Sample(picture, changed);
   return samples_;
 }
 

@@ -9,6 +9,7 @@
 //   which moves the version on, as the material composers rely on too.
 // - Update(picture, changed): a copy the caller keeps current itself (a RenderTextureMirror),
 //   where only the block `changed` may differ since the last call; only cells there are sampled.
+//   A copy of a new size starts all false (a mirror reads the whole of it, unless the read failed).
 #include <cstdint>
 #include <vector>
 

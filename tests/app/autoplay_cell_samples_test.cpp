@@ -70,8 +70,11 @@ TEST(CellSamples, UpdatesOfAKeptCopyReadEveryCellInsideTheChangedBlock) {
     EXPECT_EQ(samples, Fresh(&copy)) << c.name;
     if (c.sampledTexel) EXPECT_TRUE(samples[static_cast<size_t>((c.y / 2) * kCells + c.x / 2)]) << c.name;
   }
-  copy.Reinitialize(4, 4);  // transparent black, cell x now reads texel x
-  EXPECT_EQ(kept.Update(copy, {}), Fresh(&copy)) << "a copy of a new size is read whole";
+  // A copy of a new size: what a failed read leaves (nothing read) is nothing, not its pixels.
+  copy.Reinitialize(4, 4);
+  copy.Fill(Color32(0, 0, 0));  // cell x now reads texel x
+  EXPECT_EQ(kept.Update(copy, {}), std::vector<bool>(kCells * kCells, false)) << "a new size, not read";
+  EXPECT_EQ(kept.Update(copy, copy.pixelRect()), Fresh(&copy)) << "a new size, read whole";
 }
 
 }  // namespace
