@@ -70,28 +70,54 @@ CoverageFields FieldsOf(const CoverageGrid& grid, float radius, Skill skill) {
   return fields;
 }
 
-// Workable cells under a brush at (x, y): the cells of its disc.
+// Workable cells under a brush at (x, y): the cells of its disc. The disc is a run of cells on
+// each row it spans, so a count is one difference of running row sums per row of the disc.
 class DiscCounter {
  public:
-  DiscCounter(const std::vector<bool>& cells, int n, float radius) : cells_(cells), n_(n) {
+  DiscCounter(const std::vector<bool>& cells, int n, float radius)
+      : n_(n), sums_(static_cast<size_t>(n * (n + 1)), 0), rowHasCells_(static_cast<size_t>(n), false) {
     const int reach = static_cast<int>(std::ceil(radius));
-    for (int dy = -reach; dy <= reach; ++dy)
-      for (int dx = -reach; dx <= reach; ++dx)
-        if (static_cast<float>(dx * dx + dy * dy) <= radius * radius) disc_.push_back({dx, dy});
+    for (int dy = -reach; dy <= reach; ++dy) {
+      int half = -1;
+      for (int dx = 0; dx <= reach; ++dx)
+        if (static_cast<float>(dx * dx + dy * dy) <= radius * radius) half = dx;
+      if (half >= 0) spans_.push_back({dy, half});
+    }
+    for (int y = 0; y < n; ++y) {
+      int* row = &sums_[static_cast<size_t>(y * (n + 1))];
+      for (int x = 0; x < n; ++x) row[x + 1] = row[x] + (cells[static_cast<size_t>(y * n + x)] ? 1 : 0);
+      rowHasCells_[static_cast<size_t>(y)] = row[n] > 0;
+    }
+  }
+  // Whether a brush anywhere along row y has a cell under it.
+  bool RowWorks(int y) const {
+    for (const Span s : spans_) {
+      const int cy = y + s.dy;
+      if (cy >= 0 && cy < n_ && rowHasCells_[static_cast<size_t>(cy)]) return true;
+    }
+    return false;
   }
   int Count(int x, int y) const {
     int count = 0;
-    for (const glm::ivec2 d : disc_) {
-      const int cx = x + d.x, cy = y + d.y;
-      if (cx >= 0 && cy >= 0 && cx < n_ && cy < n_ && cells_[static_cast<size_t>(cy * n_ + cx)]) ++count;
+    for (const Span s : spans_) {
+      const int cy = y + s.dy;
+      if (cy < 0 || cy >= n_) continue;
+      const int from = std::max(0, x - s.half), to = std::min(n_, x + s.half + 1);
+      if (from >= to) continue;
+      const int* row = &sums_[static_cast<size_t>(cy * (n_ + 1))];
+      count += row[to] - row[from];
     }
     return count;
   }
 
  private:
-  const std::vector<bool>& cells_;
+  struct Span {
+    int dy, half;  // the disc's row dy cells off its middle reaches `half` cells either side
+  };
   int n_;
-  std::vector<glm::ivec2> disc_;
+  std::vector<int> sums_;  // per row: n + 1 running sums, cells before each x
+  std::vector<bool> rowHasCells_;
+  std::vector<Span> spans_;
 };
 
 }  // namespace
@@ -142,6 +168,7 @@ std::optional<CellStroke> PlanStroke(const CoverageGrid& grid, const CoverageFie
   std::optional<Run> best;
   const int rowStep = std::max(1, static_cast<int>(radius * kRowStepShare));
   for (int y = 0; y < n; y += rowStep) {
+    if (!counter.RowWorks(y)) continue;  // no brush on this row works anything: it has no run
     std::optional<Run> run;
     int gap = 0;
     auto close = [&] {

@@ -23,26 +23,19 @@ bool IsHair(const engine::Color32& c) {
 // The mask is cleared to opaque white; anything else is the trail.
 bool IsTrail(const engine::Color32& c) { return !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255); }
 
-// The picture sampled at the middle of each cell; null reads as `fallback` everywhere.
-std::vector<bool> Sample(const engine::Texture2D* picture, bool (*test)(const engine::Color32&), bool fallback) {
-  constexpr int n = HairView::kCells;
-  std::vector<bool> out(static_cast<size_t>(n * n), fallback);
-  if (!picture) return out;
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      const int px = (2 * x + 1) * picture->width() / (2 * n), py = (2 * y + 1) * picture->height() / (2 * n);
-      out[static_cast<size_t>(y * n + x)] = test(picture->GetPixel32(px, py));
-    }
-  return out;
-}
-
 std::shared_ptr<engine::Texture2D> TextureOf(const std::shared_ptr<engine::Material>& m, const char* name) {
   return m ? m->GetTexture2D(name) : nullptr;
 }
 
 }  // namespace
 
-std::optional<HairView> HairView::Read() {
+HairReader::HairReader()
+    : grown_(HairView::kCells, IsHair),
+      ordered_(HairView::kCells, IsHair),
+      worked_(HairView::kCells, IsTrail),
+      trimmed_(HairView::kCells, IsTrail) {}
+
+std::optional<HairView> HairReader::Read() {
   Character* customer = engine::FindObjectOfType<Character>();
   engine::Camera* screen = engine::Camera::main();
   if (!customer || !screen || !customer->CoreCamera() || !customer->hairRenderer) return std::nullopt;
@@ -57,19 +50,13 @@ std::optional<HairView> HairView::Read() {
   if (!order) order = TextureOf(customer->HairMaterial(), "OrderedHair");
   if (!hair) return std::nullopt;
 
-  const auto& maskTexture = CutMaskPictures::Mask();
-  std::shared_ptr<engine::Texture2D> mask;
-  if (maskTexture) {
-    mask = engine::Texture2D::Create(maskTexture->width(), maskTexture->height());
-    if (!maskTexture->ReadPixels(engine::RectInt(0, 0, maskTexture->width(), maskTexture->height()), *mask))
-      mask = nullptr;
-  }
-  view.grown_ = Sample(hair.get(), IsHair, false);
-  view.ordered_ = Sample(order.get(), IsHair, false);
-  view.worked_ = Sample(mask.get(), IsTrail, false);
+  const engine::Texture2D& trail = mask_.Sync(CutMaskPictures::Mask());
+  view.grown_ = grown_.Of(hair.get());
+  view.ordered_ = ordered_.Of(order.get());
+  view.worked_ = worked_.Update(trail, mask_.lastRead());
   view.hairNow_ = view.grown_;
   const std::vector<bool> trimmed =
-      view.painting_ ? Sample(CutMaskPictures::TrimmedZone().get(), IsTrail, false) : std::vector<bool>();
+      view.painting_ ? trimmed_.Of(CutMaskPictures::TrimmedZone().get()) : std::vector<bool>();
   for (size_t i = 0; i < view.hairNow_.size(); ++i) {
     if (view.extension_)
       view.hairNow_[i] = view.grown_[i] && view.worked_[i];
@@ -82,7 +69,7 @@ std::optional<HairView> HairView::Read() {
   // Cell (x, y) is the core camera's viewport point ((x + 0.5) / n, (y + 0.5) / n) on the hair.
   const float depth = core->WorldToViewportPoint(customer->hairRenderer->transform()->position()).z;
   const auto world = [&](glm::vec2 cell) {
-    return core->ViewportToWorldPoint(glm::vec3(cell / static_cast<float>(kCells), depth));
+    return core->ViewportToWorldPoint(glm::vec3(cell / static_cast<float>(HairView::kCells), depth));
   };
   const glm::vec3 o = world({0.0f, 0.0f}), ex = world({1.0f, 0.0f}), ey = world({0.0f, 1.0f});
   const glm::vec3 so = screen->WorldToScreenPoint(o), sx = screen->WorldToScreenPoint(ex) - so,

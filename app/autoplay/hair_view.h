@@ -9,9 +9,8 @@
 #include <optional>
 #include <vector>
 
-namespace engine {
-class Texture2D;
-}
+#include "app/autoplay/cell_samples.h"
+#include "engine/graphics/render_texture.h"
 
 namespace app::autoplay {
 
@@ -19,9 +18,6 @@ class HairView {
  public:
   // Cells per side: a quarter of the cut mask's pixels, fine enough for any brush.
   static constexpr int kCells = 64;
-
-  // Reads the current customer; empty when no customer is seated or its cameras are missing.
-  static std::optional<HairView> Read();
 
   bool hairNow(int x, int y) const { return At(hairNow_, x, y); }  // hair is drawn there now
   bool ordered(int x, int y) const { return At(ordered_, x, y); }  // the ordered look has hair there
@@ -35,6 +31,7 @@ class HairView {
   float CellsOf(float worldDiameter) const;
 
  private:
+  friend class HairReader;
   bool At(const std::vector<bool>& v, int x, int y) const {
     return x >= 0 && y >= 0 && x < kCells && y < kCells && v[static_cast<size_t>(y * kCells + x)];
   }
@@ -42,6 +39,19 @@ class HairView {
   bool extension_ = false, painting_ = false;
   glm::mat4 cellToScreen_{1.0f};
   glm::vec3 origin_{0.0f}, unitX_{0.0f};  // a cell's step in world units, for brush sizes
+};
+
+// Reads the current customer's hair, keeping between reads what did not change: a copy of the cut
+// mask that is brought up to date with only what the trail drew since, and the pictures' samples.
+class HairReader {
+ public:
+  HairReader();
+  // Empty when no customer is seated or its cameras are missing.
+  std::optional<HairView> Read();
+
+ private:
+  engine::RenderTextureMirror mask_;
+  CellSamples grown_, ordered_, worked_, trimmed_;
 };
 
 }  // namespace app::autoplay

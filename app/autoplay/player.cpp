@@ -85,7 +85,7 @@ void Player::Poll(engine::InputFrame& frame, const engine::InputFrame& previous)
   // button, which would cost more than the game's own frame.
   if (!finished_ && !input_.Busy() && waitFrames_ > 0) --waitFrames_;
   if (!finished_ && !input_.Busy() && waitFrames_ == 0) {
-    const ScreenView view = ReadScreen();
+    const ScreenView view = screen_.Read();
     lastScreen_ = view.kind;
     Observe(view);
     if (!finished_) Decide(view);
@@ -99,12 +99,15 @@ void Player::Poll(engine::InputFrame& frame, const engine::InputFrame& previous)
 
 // ---------------------------------------------------------------- watching
 
-std::string Player::Progress(const ScreenView& view) const {
+Player::ProgressKey Player::Progress(const ScreenView& view) const {
   Level* level = TheLevel();
-  return std::to_string(PlayerStatistics::Level()) + "/" + ScreenName(view.kind) + "/" +
-         std::string(WorkTypeName(CurrentStage(TheLevel()))) + "/" +
-         std::to_string(level ? level->charactersCompletedCount : 0) + "/" +
-         std::to_string(CurrentCustomer(TheLevel()));
+  return {PlayerStatistics::Level(), view.kind, CurrentStage(level), level ? level->charactersCompletedCount : 0,
+          CurrentCustomer(level)};
+}
+
+std::string Player::ProgressText(const ProgressKey& key) {
+  return std::to_string(key.level) + "/" + ScreenName(key.screen) + "/" + std::string(WorkTypeName(key.stage)) + "/" +
+         std::to_string(key.served) + "/" + std::to_string(key.customer);
 }
 
 std::string Player::State() const {
@@ -140,9 +143,14 @@ void Player::Observe(const ScreenView& view) {
     record_.score = Evaluate::score;
   }
   const double now = engine::Time::unscaledTime();
-  if (stuck_.Observe(Progress(view), now)) {
+  // Watched every frame: the text is made again only when what it names moved on.
+  if (const ProgressKey key = Progress(view); !progressText_ || key != progress_) {
+    progress_ = key;
+    progressText_ = ProgressText(key);
+  }
+  if (stuck_.Observe(*progressText_, now)) {
     std::printf("autoplay: stuck for %.0f s of game time on level %d\n  screen: %s\n  state: %s\n",
-                stuck_.SinceChange(now), level_ + 1, ReadScreen().Describe().c_str(), State().c_str());
+                stuck_.SinceChange(now), level_ + 1, screen_.Read().Describe().c_str(), State().c_str());
     Stop(1, "");
   }
 }
@@ -297,7 +305,7 @@ void Player::VisitBarbershop(const ScreenView& view) {
   if (!errandDone_ && errandTaps_-- <= 0) errandDone_ = true;
   if (view.Find("UpgradeExit")) {
     if (!errandDone_) {
-      for (const Tappable& b : view.buttons)
+      for (const Tappable& b : view.buttons())
         if (b.name.size() > 3 && b.name.compare(b.name.size() - 3, 3, "Buy") == 0) {
           errandDone_ = true;
           std::printf("autoplay: buys %s\n", b.name.c_str());  // the soak allows for money spent
@@ -313,7 +321,7 @@ void Player::VisitBarbershop(const ScreenView& view) {
   if (view.Find("CollectionExit")) {
     if (!errandDone_) {
       errandDone_ = true;
-      for (const Tappable& b : view.buttons)
+      for (const Tappable& b : view.buttons())
         if (b.name.find("Slot") != std::string::npos) {
           Tap(b.at);
           return;
@@ -349,7 +357,7 @@ void Player::GoOn(const ScreenView& view) {
   };
   bool chosen = false;
   for (const char* fragment : kGoOnButtons) {
-    for (const Tappable& b : view.buttons)
+    for (const Tappable& b : view.buttons())
       if (b.name.find(fragment) != std::string::npos && b.name.find(kNeverTap) == std::string::npos && consider(b)) {
         chosen = true;
         break;

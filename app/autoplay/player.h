@@ -54,7 +54,18 @@ class Player final : public engine::InputSource {
   void StartLevelRecord();
   void FinishLevelRecord();
   void Stop(int status, const std::string& line);
-  std::string Progress(const ScreenView& view) const;
+  // Where the game is, as the stuck detector watches it: level, screen, stage, customers served
+  // and the customer in the chair.
+  struct ProgressKey {
+    int level = 0;
+    ScreenKind screen = ScreenKind::Loading;
+    WorkType stage = WorkType::None;
+    int served = 0;
+    uint64_t customer = 0;
+    bool operator==(const ProgressKey&) const = default;
+  };
+  ProgressKey Progress(const ScreenView& view) const;
+  static std::string ProgressText(const ProgressKey& key);
   std::string State() const;
   // The gameplay scene's one level object: it lives as long as the scene, and finding it scans
   // every object, so it is looked up again only once it is gone.
@@ -63,8 +74,11 @@ class Player final : public engine::InputSource {
   Settings settings_;
   Dice dice_;
   GestureInput input_;
+  ScreenReader screen_;
   StrokePlanner planner_;
   StuckDetector stuck_;
+  ProgressKey progress_;
+  std::optional<std::string> progressText_;  // of progress_; none before the first frame watched
   mutable engine::Ref<Level> levelObject_;
   // Game and wall time spent on each kind of screen, for the summary: where a run's time goes.
   struct ScreenTime {

@@ -93,15 +93,30 @@ const char* ScreenName(ScreenKind kind) {
   return "?";
 }
 
+bool ScreenView::Test(Candidate& c) const {
+  if (c.state == Candidate::State::Untested)
+    c.state = c.button && Pressable(*c.button, c.tappable.at) ? Candidate::State::Pressable : Candidate::State::Not;
+  return c.state == Candidate::State::Pressable;
+}
+
+const std::vector<Tappable>& ScreenView::buttons() const {
+  if (listed_) return buttons_;
+  listed_ = true;
+  for (Candidate& c : candidates_)
+    if (Test(c)) buttons_.push_back(c.tappable);
+  return buttons_;
+}
+
 const Tappable* ScreenView::Find(std::string_view name) const {
-  for (const auto& b : buttons)
-    if (b.name == name) return &b;
+  // Only buttons of that name are hit-tested: a glance that looks for one button pays for it alone.
+  for (Candidate& c : candidates_)
+    if (c.tappable.name == name && Test(c)) return &c.tappable;
   return nullptr;
 }
 
 const Tappable* ScreenView::FindLike(std::string_view fragment) const {
-  for (const auto& b : buttons)
-    if (b.name.find(fragment) != std::string::npos) return &b;
+  for (Candidate& c : candidates_)
+    if (c.tappable.name.find(fragment) != std::string::npos && Test(c)) return &c.tappable;
   return nullptr;
 }
 
@@ -110,30 +125,43 @@ std::string ScreenView::Describe() const {
   out += " [windows:";
   for (const auto& w : windows) out += " " + w;
   out += "] buttons:";
-  if (buttons.empty()) out += " none";
-  for (const auto& b : buttons)
+  if (buttons().empty()) out += " none";
+  for (const auto& b : buttons())
     out += " " + b.name + " (" + std::to_string(static_cast<int>(b.at.x)) + ", " +
            std::to_string(static_cast<int>(b.at.y)) + ")";
   return out;
 }
 
-ScreenView ReadScreen() {
+void ScreenReader::Learn(const engine::World& world, const std::vector<engine::GameObject*>& objects) {
+  world_ = &world;
+  at_ = engine::detail::StructureChanges();
+  parts_.clear();
+  for (size_t i = 0; i < objects.size(); ++i)
+    for (auto& component : objects[i]->components()) {
+      if (engine::detail::IsA<QUELM::UI::UIWindow>(*component))
+        parts_.push_back({i, dynamic_cast<QUELM::UI::UIWindow*>(component.get()), nullptr});
+      if (engine::detail::IsA<engine::Button>(*component))
+        parts_.push_back({i, nullptr, dynamic_cast<engine::Button*>(component.get())});
+    }
+}
+
+ScreenView ScreenReader::Read() {
   ScreenView view;
   if (!engine::World::HasCurrent()) return view;
+  const engine::World& world = engine::World::Current();
+  const std::vector<engine::GameObject*> objects = world.AllObjects(false);
+  if (&world != world_ || engine::detail::StructureChanges() != at_) Learn(world, objects);
   bool ad = false;
-  for (engine::GameObject* object : engine::World::Current().AllObjects(false)) {
+  size_t next = 0;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const engine::GameObject* object = objects[i];
     if (object->name().rfind(kAdOverlayPrefix, 0) == 0) ad = true;
-    if (glm::vec2 at; IsChestSlot(*object) && SlotMiddle(*object, at)) view.buttons.push_back({object->name(), at});
-    // The type checks remember their answer per concrete type: the screen is read every glance.
-    for (auto& component : object->components()) {
-      if (engine::detail::IsA<QUELM::UI::UIWindow>(*component) &&
-          dynamic_cast<const QUELM::UI::UIWindow*>(component.get())->enabled())
-        view.windows.push_back(object->name());
-      if (engine::detail::IsA<engine::Button>(*component)) {
-        glm::vec2 at;
-        if (Pressable(*dynamic_cast<engine::Button*>(component.get()), at))
-          view.buttons.push_back({object->name(), at});
-      }
+    if (glm::vec2 at; IsChestSlot(*object) && SlotMiddle(*object, at))
+      view.candidates_.push_back({nullptr, {object->name(), at}, ScreenView::Candidate::State::Pressable});
+    for (; next < parts_.size() && parts_[next].object == i; ++next) {
+      const Part& part = parts_[next];
+      if (part.window && part.window->enabled()) view.windows.push_back(object->name());
+      if (part.button) view.candidates_.push_back({part.button, {object->name(), {}}});
     }
   }
   auto* result = engine::FindObjectOfType<ResultUI>();

@@ -102,7 +102,7 @@ std::optional<Gesture> StrokePlanner::Next(WorkType stage, uint64_t customer) {
 }
 
 std::optional<Gesture> StrokePlanner::NextOnHair() {
-  const std::optional<HairView> view = HairView::Read();
+  const std::optional<HairView> view = hair_.Read();
   if (!view) return std::nullopt;
   const ToolReach tool = ReadTool();
   constexpr int n = HairView::kCells;

@@ -12,6 +12,7 @@
 
 #include "app/autoplay/coverage_planner.h"
 #include "app/autoplay/gesture_input.h"
+#include "app/autoplay/hair_view.h"
 #include "app/autoplay/skill.h"
 #include "game/config/work_type.h"
 
@@ -48,6 +49,7 @@ class StrokePlanner {
   int firstWorkable_ = -1, lastWorkable_ = -1, stale_ = 0, sweeps_ = 0;
   std::vector<bool> reachable_;  // cells a finger reaches, measured once per stage
   CoverageFieldsCache fields_;
+  HairReader hair_;
   std::vector<StageOutcome> outcomes_;
   int firstTarget_ = -1;
 };
