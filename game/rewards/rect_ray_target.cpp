@@ -12,8 +12,9 @@ void RectRayTarget::Sync() {
   if (!rect || !camera || !box) return;
   const bool shown = rect->gameObject()->activeInHierarchy();
   if (box->enabled() != shown) box->enabled(shown);
+  if (!shown) return;
   engine::Canvas* canvas = engine::Canvas::RootOf(*rect->gameObject());
-  if (!shown || !canvas) return;
+  if (!canvas) return;
   const auto area = rect->WorldRect();
   const glm::vec2 low = canvas->CanvasToScreen({area.x, area.y});
   const glm::vec2 high = canvas->CanvasToScreen({area.x + area.width, area.y + area.height});
