@@ -127,6 +127,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   uint64_t creationOrder_ = 0;
   bool activeSelf_ = true;
+  bool leaving_ = false;  // being freed: the world takes it out of its list
   bool WorkOutActiveInHierarchy() const;
   // activeInHierarchy as last worked out, while no object's active flag or parent changed since.
   mutable uint64_t activeKnownAt_ = 0;

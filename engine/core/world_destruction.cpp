@@ -1,6 +1,5 @@
 // Deferred destruction and quitting; the rules are the destruction contract in world.h.
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/base/log.h"
 #include "engine/core/world.h"
@@ -147,18 +146,16 @@ void World::FreeGameObject(GameObject* root) {
 }
 
 void World::ReleaseObjects(const std::vector<GameObject*>& gone) {
-  std::unordered_set<const Object*> dead;
+  // Marked, not looked up: the lists are long and most of what is in them stays.
   for (GameObject* g : gone) {
-    dead.insert(g);
-    for (auto& c : g->components()) {
-      dead.insert(c.get());
+    g->leaving_ = true;
+    for (auto& c : g->components())
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->leaving_ = true;
-    }
   }
   ForgetLeavingBehaviours();
   std::vector<std::unique_ptr<GameObject>> freed;
   std::erase_if(objects_, [&](std::unique_ptr<GameObject>& o) {
-    if (!dead.count(o.get())) return false;
+    if (!o->leaving_) return false;
     freed.push_back(std::move(o));
     return true;
   });

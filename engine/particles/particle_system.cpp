@@ -152,24 +152,31 @@ void ParticleSystem::SpawnOne(const EmitParams* params) {
 }
 
 void ParticleSystem::AdvanceParticles(float dt) {
-  // Age first: a particle whose life ends inside this step does not move again.
-  const size_t before = particles_.size();
-  std::erase_if(particles_, [dt](Particle& p) {
-    p.age += dt;
-    return p.age >= p.startLifetime;
-  });
-  bool changed = particles_.size() != before;
   glm::vec3 gravity = kGravity * main.gravityModifier;
   if (main.simulationSpace == ParticleSimulationSpace::Local) {
     gravity = glm::inverse(transform()->rotation()) * gravity;  // gravity pulls down in the world
   }
   const glm::vec3 pull = gravity * dt;
-  for (Particle& p : particles_) {
+  // One pass (a trail holds thousands): age first, so a particle whose life ends inside this step
+  // does not move again; the living keep their order.
+  bool changed = false;
+  size_t kept = 0;
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    Particle& p = particles_[i];
+    p.age += dt;
+    if (p.age >= p.startLifetime) {
+      changed = true;
+      continue;
+    }
     p.velocity += pull;
-    if (p.velocity == glm::vec3(0.0f) || dt == 0.0f) continue;  // still particles (a trail) stay put
-    p.position += p.velocity * dt;
-    changed = true;
+    if (p.velocity != glm::vec3(0.0f) && dt != 0.0f) {  // still particles (a trail) stay put
+      p.position += p.velocity * dt;
+      changed = true;
+    }
+    if (kept != i) particles_[kept] = p;
+    ++kept;
   }
+  particles_.resize(kept);
   if (changed) ++changes_;
 }
 
