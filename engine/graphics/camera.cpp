@@ -80,11 +80,21 @@ float Camera::aspect() const {
   return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
-glm::mat4 Camera::worldToCameraMatrix() const {
+glm::mat4 Camera::worldToCameraMatrix() const { return View().worldToCamera; }
+
+const Camera::KnownView& Camera::View() const {
   // Position and rotation only: scaling a camera does not zoom it.
   const Transform* t = transform();
-  glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t->position()) * glm::mat4_cast(t->rotation());
-  return glm::inverse(cameraToWorld);
+  const glm::vec3 position = t->position();
+  const glm::quat rotation = t->rotation();
+  if (view_.known && view_.position == position && view_.rotation == rotation) return view_;
+  const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
+  view_.worldToCamera = glm::inverse(cameraToWorld);
+  view_.cameraToWorld = glm::inverse(view_.worldToCamera);
+  view_.position = position;
+  view_.rotation = rotation;
+  view_.known = true;
+  return view_;
 }
 
 glm::vec3 Camera::CameraToViewport(const glm::vec3& cam) const {
@@ -107,7 +117,7 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
-  return glm::vec3(glm::inverse(worldToCameraMatrix()) * glm::vec4(ViewportToCamera(viewport), 1.0f));
+  return glm::vec3(View().cameraToWorld * glm::vec4(ViewportToCamera(viewport), 1.0f));
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

@@ -25,6 +25,7 @@
 // everything would; anything else makes it draw everything, as it always does when off.
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <vector>
 
@@ -166,6 +167,16 @@ class Camera : public Behaviour {
   std::shared_ptr<Texture2D> frame_;  // a perspective camera's finished viewport, reused
   bool drawsAdditionsOnly_ = false;
   bool showsOnScreenOnly_ = false;
+  // The view matrices as last worked out, and the pose they were worked out from: cameras are
+  // asked for them many times a frame and seldom move.
+  struct KnownView {
+    bool known = false;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::mat4 worldToCamera{1.0f}, cameraToWorld{1.0f};
+  };
+  mutable KnownView view_;
+  const KnownView& View() const;
   int additionsOnlyCount_ = 0;
   std::unique_ptr<KeptPicture> kept_;  // null: nothing kept
   uint64_t frameKey_ = 0;              // what frame_ was drawn from

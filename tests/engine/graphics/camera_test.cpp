@@ -198,6 +198,17 @@ TEST_F(CameraTest, ScreenAndWorldPointsConvertBothWays) {
     back = camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world));
     EXPECT_NEAR(glm::distance(back, world), 0.0f, 1e-4f);
   }
+
+  // The view follows every move of the camera, also one through a parent.
+  GameObject* rig = GameObject::Create("rig");
+  camera->transform()->SetParent(rig->transform(), false);
+  camera->orthographic(true);
+  camera->transform()->localEulerAngles(glm::vec3(0.0f));
+  camera->transform()->localPosition({0.0f, 0.0f, -10.0f});
+  EXPECT_EQ(camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f}), glm::vec3(16.0f, 16.0f, 10.0f));
+  rig->transform()->localPosition({2.0f, 0.0f, 0.0f});
+  EXPECT_EQ(camera->WorldToScreenPoint({2.0f, 0.0f, 0.0f}), glm::vec3(16.0f, 16.0f, 10.0f));
+  EXPECT_EQ(camera->ScreenToWorldPoint({16.0f, 16.0f, 10.0f}), glm::vec3(2.0f, 0.0f, 0.0f));
 }
 
 TEST_F(CameraTest, PerspectiveCameraShrinksFartherSprites) {
