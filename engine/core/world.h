@@ -251,26 +251,34 @@ struct KnownSearch {
 };
 }  // namespace detail
 
+namespace detail {
+// FindObjectsOfType's kept answer itself, without a copy: valid until the world's structure next
+// changes (so not across anything that may create, free, enable or move objects).
+template <class T>
+const std::vector<T*>& KeptObjectsOfType(bool includeInactive) {
+  static KnownSearch<T> known[2];
+  KnownSearch<T>& last = known[includeInactive ? 1 : 0];
+  const World& world = World::Current();
+  if (last.world == &world && last.at == StructureChanges()) return last.found;
+  last.found.clear();
+  for (GameObject* go : world.KeptAllObjects(includeInactive)) {
+    for (auto& c : go->components()) {
+      if (!IsA<T>(*c)) continue;
+      if (!includeInactive && IsA<Behaviour>(*c) && !static_cast<Behaviour*>(c.get())->enabled()) continue;
+      last.found.push_back(dynamic_cast<T*>(c.get()));
+    }
+  }
+  last.world = &world;
+  last.at = StructureChanges();
+  return last.found;
+}
+}  // namespace detail
+
 // Every component of type T in the loaded scenes, in hierarchy order. Kept between changes of the
 // world's structure (detail::StructureChanges): interface code asks for the same types every frame.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  static detail::KnownSearch<T> known[2];
-  detail::KnownSearch<T>& last = known[includeInactive ? 1 : 0];
-  const World& world = World::Current();
-  if (last.world == &world && last.at == detail::StructureChanges()) return last.found;
-  std::vector<T*> out;
-  for (GameObject* go : world.KeptAllObjects(includeInactive)) {
-    for (auto& c : go->components()) {
-      if (!detail::IsA<T>(*c)) continue;
-      if (!includeInactive && detail::IsA<Behaviour>(*c) && !static_cast<Behaviour*>(c.get())->enabled()) continue;
-      out.push_back(dynamic_cast<T*>(c.get()));
-    }
-  }
-  last.world = &world;
-  last.at = detail::StructureChanges();
-  last.found = out;
-  return out;
+  return detail::KeptObjectsOfType<T>(includeInactive);
 }
 // The first of FindObjectsOfType, found without looking further (and kept likewise).
 template <class T>

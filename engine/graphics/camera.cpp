@@ -46,8 +46,9 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Camera* Camera::main() {
-  for (Camera* c : allCameras()) {
-    if (c->CompareTag(kMainCameraTag)) return c;
+  // The kept search itself: asked many times a frame, it makes no list of its own.
+  for (Camera* c : detail::KeptObjectsOfType<Camera>(false)) {
+    if (c->isActiveAndEnabled() && c->CompareTag(kMainCameraTag)) return c;
   }
   return nullptr;
 }

@@ -96,30 +96,44 @@ void World3D::Remove(Collider& collider) {
 // ---------------------------------------------------------------- triggers
 
 void World3D::UpdateTriggers() {
-  // What each pair test needs, gathered once per collider.
+  // What each pair test needs, gathered once per collider; the body and the volume only for
+  // colliders in a pair with a trigger (most steps have few triggers, or none).
   struct Entry {
     Collider* collider;
     GameObject* object;
-    Rigidbody* rigidbody;
     bool trigger;
     int layer;
+    bool known = false;
+    Rigidbody* rigidbody = nullptr;
     ColliderVolume volume;
   };
   std::vector<Entry> entries;
   entries.reserve(colliders_.size());
+  bool anyTrigger = false;
   for (Collider* c : colliders_) {
-    entries.push_back(
-        {c, c->gameObject(), c->attachedRigidbody(), c->isTrigger(), c->gameObject()->layer(), c->WorldVolume()});
+    entries.push_back({c, c->gameObject(), c->isTrigger(), c->gameObject()->layer()});
+    anyTrigger = anyTrigger || entries.back().trigger;
   }
+  auto known = [](Entry& e) -> Entry& {
+    if (!e.known) {
+      e.rigidbody = e.collider->attachedRigidbody();
+      e.volume = e.collider->WorldVolume();
+      e.known = true;
+    }
+    return e;
+  };
   const LayerCollisionMatrix& layers = LayerMatrix3D();
-  auto mayTrigger = [&](const Entry& a, const Entry& b) {
+  auto mayTrigger = [&](Entry& a, Entry& b) {
     if (!a.trigger && !b.trigger) return false;
-    if (a.object == b.object || (!a.rigidbody && !b.rigidbody)) return false;
+    if (a.object == b.object) return false;
+    known(a);
+    known(b);
+    if (!a.rigidbody && !b.rigidbody) return false;
     if (a.rigidbody && a.rigidbody == b.rigidbody) return false;  // parts of one mover
     return layers.Collides(a.layer, b.layer);
   };
   std::vector<Overlap> now;
-  for (size_t i = 0; i < entries.size(); ++i) {
+  for (size_t i = 0; anyTrigger && i < entries.size(); ++i) {
     for (size_t j = i + 1; j < entries.size(); ++j) {
       if (mayTrigger(entries[i], entries[j]) && VolumesOverlap(entries[i].volume, entries[j].volume)) {
         now.push_back({entries[i].collider, entries[j].collider});
