@@ -107,7 +107,7 @@ void World::RunFixedSteps() {
   int steps = 0;
   while (fixedAccumulator_ + 1e-6 >= step && steps < options_.maxFixedStepsPerFrame) {
     deltaTime_ = step;
-    RunPhase(fixedUpdaters_, fixedUpdaters_.size(), &Behaviour::FixedUpdate, Behaviour::kNoFixedUpdate);
+    RunPhase(fixedUpdaters_, fixedUpdaters_.behaviours.size(), &Behaviour::FixedUpdate, Behaviour::kNoFixedUpdate);
     if (auto* physics = GetSystem(FrameSlot::Physics)) physics->FixedStep(step);
     fixedAccumulator_ -= step;
     ++steps;
@@ -118,17 +118,18 @@ void World::RunFixedSteps() {
 
 void World::RunStartsAndUpdates() {
   // Behaviours added from here on (in Start or Update) wait for the next frame.
-  const size_t updating = updaters_.size();
+  const size_t updating = updaters_.behaviours.size();
   RunStarts();
   RunPhase(updaters_, updating, &Behaviour::Update, Behaviour::kNoUpdate);
 }
 
 void World::RunStarts() {
   const size_t n = behaviours_.size();
-  auto startIfDue = [](Behaviour* b) {
+  auto startIfDue = [this](Behaviour* b) {
     if (b->startQueued_ && !b->started_ && TakesPart(b)) {
       b->started_ = true;
       b->startQueued_ = false;
+      ++starts_;
       b->Start();
     }
   };
@@ -151,26 +152,57 @@ void World::RunStarts() {
 }
 
 void World::RunLateUpdates() {
-  RunPhase(lateUpdaters_, lateUpdaters_.size(), &Behaviour::LateUpdate, Behaviour::kNoLateUpdate);
+  RunPhase(lateUpdaters_, lateUpdaters_.behaviours.size(), &Behaviour::LateUpdate, Behaviour::kNoLateUpdate);
 }
 
-void World::RunPhase(std::vector<Behaviour*>& list, size_t count, void (Behaviour::*method)(), uint8_t emptyBit) {
+void World::RunPhase(PhaseList& list, size_t count, void (Behaviour::*method)(), uint8_t emptyBit) {
+  std::vector<Behaviour*>& all = list.behaviours;
   bool emptyFound = false;
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i];
-    if (!b->started_ || !TakesPart(b)) continue;
+  auto call = [&](Behaviour* b) {
     (b->*method)();
     emptyFound |= (b->emptyPhases_ & emptyBit) != 0;
+  };
+  // Whether who takes part may differ from when `list.taking` was worked out.
+  auto moved = [&] {
+    return detail::StructureChanges() != list.structureAt || starts_ != list.startsAt || Object::MarkedCount() != 0;
+  };
+  if (list.known && !moved()) {
+    for (size_t i : list.taking) {
+      call(all[i]);
+      if (moved()) {
+        // A call changed who may take part: the rest of the pass asks every later behaviour.
+        for (size_t j = i + 1; j < count; ++j)
+          if (all[j]->started_ && TakesPart(all[j])) call(all[j]);
+        list.known = false;
+        break;
+      }
+    }
+  } else {
+    list.taking.clear();
+    list.structureAt = detail::StructureChanges();
+    list.startsAt = starts_;
+    const bool keep = Object::MarkedCount() == 0;
+    for (size_t i = 0; i < count; ++i) {
+      Behaviour* b = all[i];
+      if (!b->started_ || !TakesPart(b)) continue;
+      list.taking.push_back(i);
+      call(b);
+    }
+    list.known = keep && !moved();
   }
-  if (emptyFound) std::erase_if(list, [emptyBit](const Behaviour* b) { return (b->emptyPhases_ & emptyBit) != 0; });
+  if (emptyFound) {
+    std::erase_if(all, [emptyBit](const Behaviour* b) { return (b->emptyPhases_ & emptyBit) != 0; });
+    list.known = false;  // positions moved
+  }
 }
 
 void World::ForgetLeavingBehaviours() {
   auto gone = [](const Behaviour* b) { return b->leaving_; };
   std::erase_if(behaviours_, gone);
-  std::erase_if(fixedUpdaters_, gone);
-  std::erase_if(updaters_, gone);
-  std::erase_if(lateUpdaters_, gone);
+  for (PhaseList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    std::erase_if(list->behaviours, gone);
+    list->known = false;  // positions moved
+  }
   std::erase_if(pendingAwake_, gone);
   startsKnown_ = false;  // positions moved
 }
@@ -219,9 +251,9 @@ void World::OnComponentAdded(Component* component) {
   auto* b = dynamic_cast<Behaviour*>(component);
   if (!b) return;
   behaviours_.push_back(b);
-  fixedUpdaters_.push_back(b);
-  updaters_.push_back(b);
-  lateUpdaters_.push_back(b);
+  fixedUpdaters_.behaviours.push_back(b);
+  updaters_.behaviours.push_back(b);
+  lateUpdaters_.behaviours.push_back(b);
   if (buildDepth_ > 0) {
     b->inBuild_ = true;
     pendingAwake_.push_back(b);

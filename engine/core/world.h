@@ -168,7 +168,8 @@ class World {
   void RunStartsAndUpdates();
   void RunLateUpdates();
   // One per-frame phase over its list, in creation order; drops those whose method is empty.
-  void RunPhase(std::vector<Behaviour*>& list, size_t count, void (Behaviour::*method)(), uint8_t emptyBit);
+  struct PhaseList;
+  void RunPhase(PhaseList& list, size_t count, void (Behaviour::*method)(), uint8_t emptyBit);
   void RunStarts();
   // Takes the behaviours marked leaving_ out of every list (they are being freed).
   void ForgetLeavingBehaviours();
@@ -204,7 +205,16 @@ class World {
   std::vector<Behaviour*> behaviours_;                // creation order; freed at destruction
   // The behaviours each per-frame phase still calls (creation order): all of behaviours_ but those
   // whose method for the phase turned out to be the empty default.
-  std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
+  // Which of them took part (started, enabled, active, not dying) when the phase last ran, kept
+  // while nothing that decides it changed: the world's structure, the starts, dying objects.
+  struct PhaseList {
+    std::vector<Behaviour*> behaviours;
+    std::vector<size_t> taking;  // positions in behaviours
+    bool known = false;
+    uint64_t structureAt = 0, startsAt = 0;
+  };
+  PhaseList fixedUpdaters_, updaters_, lateUpdaters_;
+  uint64_t starts_ = 0;  // how many behaviours have started
   // Positions in behaviours_ of those waiting for Start, while startsKnown_; worked out again
   // after a Start is queued or a behaviour goes.
   std::vector<size_t> waitingStarts_;

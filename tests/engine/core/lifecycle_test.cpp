@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -306,4 +307,43 @@ TEST_F(LifecycleTest, AStartThatEnablesOthersStartsLaterOnesAtOnceAndEarlierOnes
   calls.clear();
   tw.Step();
   EXPECT_EQ(Only(calls, ":Start"), (std::vector<std::string>{"earlier:Start"}));
+}
+
+namespace {
+// Switches another behaviour on or off from its own Update, when told to.
+class Toggler : public Recorder {
+ public:
+  using Recorder::Recorder;
+  Behaviour* other = nullptr;
+  std::optional<bool> next;
+  void Update() override {
+    Recorder::Update();
+    if (other && next) other->enabled(*next);
+    next.reset();
+  }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, WhoTakesPartFollowsChangesMadeEarlierInTheSamePhase) {
+  auto* toggler = GameObject::Create("toggler")->AddComponent<Toggler>("t");
+  auto* other = GameObject::Create("other")->AddComponent<Recorder>("o");
+  toggler->other = other;
+  auto updates = [&] {
+    calls.clear();
+    tw.Step();
+    return Only(calls, ":Update");
+  };
+  using Calls = std::vector<std::string>;
+  EXPECT_EQ(updates(), (Calls{"t:Update", "o:Update"}));
+  EXPECT_EQ(updates(), (Calls{"t:Update", "o:Update"})) << "nothing changed";
+  toggler->next = false;
+  EXPECT_EQ(updates(), (Calls{"t:Update"})) << "switched off before its turn";
+  EXPECT_EQ(updates(), (Calls{"t:Update"}));
+  toggler->next = true;
+  EXPECT_EQ(updates(), (Calls{"t:Update", "o:Update"})) << "switched on before its turn";
+  other->gameObject()->SetActive(false);
+  EXPECT_EQ(updates(), (Calls{"t:Update"}));
+  other->gameObject()->SetActive(true);
+  Destroy(other->gameObject());
+  EXPECT_EQ(updates(), (Calls{"t:Update"})) << "dying: left out";
 }
