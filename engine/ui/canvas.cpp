@@ -83,9 +83,11 @@ void Canvas::LayOut(glm::vec2 targetPixels) {
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
-  std::vector<Graphic*> out;
-  if (gameObject()->activeInHierarchy()) CollectGraphics(*gameObject(), out);
-  return out;
+  if (graphicsAt_ == detail::StructureChanges()) return graphics_;
+  graphics_.clear();
+  if (gameObject()->activeInHierarchy()) CollectGraphics(*gameObject(), graphics_);
+  graphicsAt_ = detail::StructureChanges();
+  return graphics_;
 }
 
 void Canvas::CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) const {

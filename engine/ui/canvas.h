@@ -15,6 +15,7 @@
 //
 // The canvas object must be made with GameObject::CreateUI (it needs a RectTransform); the
 // canvas owns that rect and resets it to its own size whenever it lays out.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -86,6 +87,10 @@ class Canvas : public Behaviour {
 
  private:
   void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) const;
+  // GraphicsInDrawOrder as last worked out, while the world's structure is unchanged (hit tests
+  // ask for it at every point they test).
+  mutable std::vector<Graphic*> graphics_;
+  mutable uint64_t graphicsAt_ = 0;
   float ScaleForTarget(glm::vec2 pixels) const;
   void LayOut(glm::vec2 targetPixels);
 };

@@ -10,7 +10,11 @@ template <class Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
   for (const Transform* t = object.transform(); t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
+    // Straight over the components: asked for every button and graphic every frame, a list per
+    // parent would be made and thrown away each time.
+    for (const auto& component : t->gameObject()->components()) {
+      if (!detail::IsA<CanvasGroup>(*component)) continue;
+      auto* group = dynamic_cast<CanvasGroup*>(component.get());
       if (!group->enabled()) continue;
       visit(*group);
       stop = stop || group->ignoreParentGroups;

@@ -99,6 +99,15 @@ TEST_F(CanvasTest, GraphicsDrawInHierarchyOrderSkippingInactiveAndDisabled) {
   EXPECT_EQ(canvas->GraphicsInDrawOrder(), (std::vector<Graphic*>{a, aChild, b}));
   b->transform()->SetAsFirstSibling();
   EXPECT_EQ(canvas->GraphicsInDrawOrder(), (std::vector<Graphic*>{b, a, aChild}));
+  // The kept list follows every change of what it holds.
+  off->enabled(true);
+  hidden->gameObject()->SetActive(true);
+  EXPECT_EQ(canvas->GraphicsInDrawOrder(), (std::vector<Graphic*>{b, a, aChild, hidden, off}));
+  Destroy(aChild->gameObject());
+  tw.Step();
+  EXPECT_EQ(canvas->GraphicsInDrawOrder(), (std::vector<Graphic*>{b, a, hidden, off}));
+  canvas->gameObject()->SetActive(false);
+  EXPECT_TRUE(canvas->GraphicsInDrawOrder().empty());
 }
 
 TEST_F(CanvasTest, ACanvasWithoutARectTransformIsAnErrorNotACrash) {
