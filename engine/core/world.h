@@ -262,6 +262,12 @@ struct KnownSearch {
 }  // namespace detail
 
 namespace detail {
+// Whether a search for T counts `c`: without inactive objects, only enabled behaviours count.
+template <class T>
+bool SearchFinds(const Component& c, bool includeInactive) {
+  return IsA<T>(c) && (includeInactive || !IsA<Behaviour>(c) || static_cast<const Behaviour&>(c).enabled());
+}
+
 // FindObjectsOfType's kept answer itself, without a copy: valid until the world's structure next
 // changes (so not across anything that may create, free, enable or move objects).
 template <class T>
@@ -272,11 +278,8 @@ const std::vector<T*>& KeptObjectsOfType(bool includeInactive) {
   if (last.world == &world && last.at == StructureChanges()) return last.found;
   last.found.clear();
   for (GameObject* go : world.KeptAllObjects(includeInactive)) {
-    for (auto& c : go->components()) {
-      if (!IsA<T>(*c)) continue;
-      if (!includeInactive && IsA<Behaviour>(*c) && !static_cast<Behaviour*>(c.get())->enabled()) continue;
-      last.found.push_back(dynamic_cast<T*>(c.get()));
-    }
+    for (auto& c : go->components())
+      if (SearchFinds<T>(*c, includeInactive)) last.found.push_back(dynamic_cast<T*>(c.get()));
   }
   last.world = &world;
   last.at = StructureChanges();
@@ -301,8 +304,7 @@ T* FindObjectOfType(bool includeInactive = false) {
   last.found.clear();
   for (GameObject* go : world.KeptAllObjects(includeInactive)) {
     for (auto& c : go->components()) {
-      if (!detail::IsA<T>(*c)) continue;
-      if (!includeInactive && detail::IsA<Behaviour>(*c) && !static_cast<Behaviour*>(c.get())->enabled()) continue;
+      if (!detail::SearchFinds<T>(*c, includeInactive)) continue;
       last.found.push_back(dynamic_cast<T*>(c.get()));
       break;
     }

@@ -138,9 +138,16 @@ RectInt RenderTexture::ChangedSince(uint64_t seenVersion) const {
 
 // ---------------------------------------------------------------- kept snapshots
 
+namespace {
+// Whether `kept` still names `source` (and not a texture made since at a freed one's address).
+bool Follows(const std::weak_ptr<RenderTexture>& kept, const std::shared_ptr<RenderTexture>& source) {
+  return !kept.owner_before(source) && !source.owner_before(kept) && !kept.expired();
+}
+}  // namespace
+
 std::shared_ptr<Texture2D> SnapshotKeeper::Take(const std::shared_ptr<RenderTexture>& source) {
   if (!source) return nullptr;
-  const bool same = !source_.owner_before(source) && !source.owner_before(source_) && !source_.expired();
+  const bool same = Follows(source_, source);
   if (same && picture_ && source->ChangedSince(version_).empty()) return picture_;
   source_ = source;
   picture_ = source->Snapshot();
@@ -158,13 +165,14 @@ RenderTextureMirror& RenderTextureMirror::operator=(RenderTextureMirror&&) noexc
 
 const Texture2D& RenderTextureMirror::Sync(const std::shared_ptr<RenderTexture>& source) {
   lastRead_ = {};
+  lastError_.clear();
   if (!source) {
     source_.reset();
     pixels_->Reinitialize(0, 0);
     version_ = 0;
     return *pixels_;
   }
-  const bool same = !source_.owner_before(source) && !source.owner_before(source_) && !source_.expired();
+  const bool same = Follows(source_, source);
   RectInt block = source->pixelRect();
   if (!same || pixels_->width() != source->width() || pixels_->height() != source->height() || version_ == 0) {
     source_ = source;
@@ -172,8 +180,9 @@ const Texture2D& RenderTextureMirror::Sync(const std::shared_ptr<RenderTexture>&
   } else {
     block = source->ChangedSince(version_);
   }
-  if (!block.empty() && !source->ReadPixels(block, *pixels_, block.x, block.y)) {
+  if (Status read = block.empty() ? Status::Ok() : source->ReadPixels(block, *pixels_, block.x, block.y); !read) {
     version_ = 0;  // unknown content: read everything next time
+    lastError_ = read.error();
     return *pixels_;
   }
   pixels_->Apply(block);

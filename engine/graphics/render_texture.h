@@ -26,6 +26,7 @@
 // RenderTexture::active() is the target that Texture2D::ReadPixels reads from (null: the screen).
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/base/result.h"
 #include "engine/graphics/color.h"
@@ -106,12 +107,15 @@ class RenderTextureMirror {
   const Texture2D& Sync(const std::shared_ptr<RenderTexture>& source);
   // The block the last Sync read (empty when the copy was already current).
   const RectInt& lastRead() const { return lastRead_; }
+  // Why the last Sync could not read (empty when it could); the copy is then read whole next time.
+  const std::string& lastError() const { return lastError_; }
 
  private:
   std::weak_ptr<RenderTexture> source_;
   std::unique_ptr<Texture2D> pixels_;
   uint64_t version_ = 0;  // 0: nothing copied yet
   RectInt lastRead_;
+  std::string lastError_;
 };
 
 }  // namespace engine

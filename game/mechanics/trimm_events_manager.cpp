@@ -49,7 +49,6 @@ void TrimmEventsManager::SetUp(std::shared_ptr<engine::Texture2D> ordered32px, E
   evaluate = _evaluate;
   first = true;
   firstClean = true;
-  lastShavedKnown = false;
   if (!Order || !shaved) {
     LogMessager::Push(std::string("TrimmEventsManager: no ") + (Order ? "shaved picture (shaved)" : "ordered picture") +
                           "; right and wrong cutting are not told apart for this customer",
@@ -99,27 +98,14 @@ engine::Routine TrimmEventsManager::CheckEvent() {
 
 void TrimmEventsManager::Capture(engine::Texture2D& into) {
   if (engine::Camera* camera = shavedRenderer.get()) camera->Render();
-  const bool unchanged = lastShavedKnown && lastShavedTexture == shaved->id() && lastShavedVersion == shaved->version();
-  if (!unchanged) {
-    if (!lastShaved || lastShaved->width() != readPicture.width || lastShaved->height() != readPicture.height)
-      lastShaved =
-          engine::Texture2D::Create(readPicture.width, readPicture.height, engine::TextureFormat::RGBA32, "lastShaved");
-    lastShavedKnown = false;
-    if (engine::Status read = shaved->ReadPixels(readPicture, *lastShaved, 0, 0); !read) {
-      LogMessager::Push("TrimmEventsManager: the shaved picture could not be read: " + read.error(),
-                        LogMessager::MessageType::Error);
-      into.Apply();
-      return;
-    }
-    // Taken after reading: the first read can make the GPU side, which moves the version on.
-    lastShavedKnown = true;
-    lastShavedTexture = shaved->id();
-    lastShavedVersion = shaved->version();
-  }
-  std::vector<engine::Color32> row(static_cast<size_t>(readPicture.width));
-  for (int y = 0; y < readPicture.height; ++y) {
-    lastShaved->ReadRow(0, y, row);
-    into.WriteRow(0, y, row);
+  // Read back only what changed since the last capture (twice a frame, mostly nothing).
+  const engine::Texture2D& now = shavedCopy.Sync(shaved);
+  if (!shavedCopy.lastError().empty()) {
+    LogMessager::Push("TrimmEventsManager: the shaved picture could not be read: " + shavedCopy.lastError(),
+                      LogMessager::MessageType::Error);
+  } else {
+    into.SetPixels32(0, 0, readPicture.width, readPicture.height,
+                     now.GetPixels32(readPicture.x, readPicture.y, readPicture.width, readPicture.height));
   }
   into.Apply();
 }

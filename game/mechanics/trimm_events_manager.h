@@ -19,7 +19,8 @@
 // alone, so pixels still changing in the next compared frame bring a trimming state back.
 //
 // Lifetime: the routine is this module's; StopCheck or the next SetUp ends it. The ordered
-// picture is shared with Evaluate; the two CPU copies of the shaved picture are this module's.
+// picture is shared with Evaluate; the CPU copies of the shaved picture (the read-back and the two
+// compared ones) are this module's.
 // The events do not own their subscribers (see engine/core/event.h); plain-object subscribers
 // remove themselves. Events and the static state are reset between tests (static registry).
 #include <memory>
@@ -30,6 +31,7 @@
 #include "engine/core/routine.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/rect.h"
+#include "engine/graphics/render_texture.h"
 #include "game/framework/base_module.h"
 
 namespace engine {
@@ -92,11 +94,6 @@ class TrimmEventsManager : public QUELM::BaseControllers::BaseModule {
   void calculateState();
 
   engine::RoutineHandle checkRoutine;
-  // `readPicture` of `shaved` as last read back, and which content of which texture that was: a
-  // capture that finds the content unchanged (twice a frame, and while nobody cuts) copies it
-  // instead of reading the GPU again.
-  std::shared_ptr<engine::Texture2D> lastShaved;
-  uint64_t lastShavedTexture = 0, lastShavedVersion = 0;
-  bool lastShavedKnown = false;
+  engine::RenderTextureMirror shavedCopy;  // `shaved` as last read back
   static const bool resetRegistered;
 };

@@ -78,26 +78,17 @@ engine::Gradient Stepped(const std::vector<Color>& colours) {
   return gradient;
 }
 
-engine::GameObject* EffectObject(const std::string& name, engine::Transform* parent) {
-  return CreateEffectObject(name, parent);
-}
-
-engine::ParticleSystem* Burst(engine::GameObject* object, const std::string& picture, int count, float lifetime,
-                              float speed, float size) {
-  return CreateBurst(object, picture, count, lifetime, speed, size);
-}
-
 engine::ParticleSystem* Announcement(const std::string& name, engine::Transform* parent, const std::string& icon) {
-  engine::GameObject* object = EffectObject(name, parent);
+  engine::GameObject* object = CreateEffectObject(name, parent);
   object->transform()->localPosition(kAnnouncementAt);
   engine::ParticleSystem* system =
-      Burst(object, icon, kAnnouncementIcons, kAnnouncementLifetime, kAnnouncementSpeed, kAnnouncementSize);
+      CreateBurst(object, icon, kAnnouncementIcons, kAnnouncementLifetime, kAnnouncementSpeed, kAnnouncementSize);
   system->main.gravityModifier = kAnnouncementGravity;
   return system;
 }
 
 engine::GameObject* ConfettiCannon(const std::string& name, engine::Transform* parent, float turnDegrees) {
-  engine::GameObject* object = EffectObject(name, parent);
+  engine::GameObject* object = CreateEffectObject(name, parent);
   object->transform()->localEulerAngles({0.0f, 0.0f, turnDegrees});
   auto* system = object->AddComponent<engine::ParticleSystem>();
   system->main.playOnAwake = false;
@@ -121,7 +112,7 @@ engine::GameObject* ConfettiCannon(const std::string& name, engine::Transform* p
 }
 
 engine::GameObject* BuildFlyingCoins(engine::Transform* parent) {
-  engine::GameObject* object = EffectObject(kFlyingCoinsTemplate, parent);
+  engine::GameObject* object = CreateEffectObject(kFlyingCoinsTemplate, parent);
   auto* coins = object->AddComponent<engine::ParticleSystem>();
   coins->main.playOnAwake = false;
   coins->main.looping = false;
@@ -177,16 +168,16 @@ engine::ParticleSystem* CreateBurst(engine::GameObject* object, const std::strin
 
 InterfaceEffects BuildInterfaceEffects(int overlayOrder) {
   InterfaceEffects effects;
-  engine::GameObject* root = EffectObject("InterfaceEffects", nullptr);
+  engine::GameObject* root = CreateEffectObject("InterfaceEffects", nullptr);
   root->AddComponent<CoinFlyTrigger>();
 
-  engine::GameObject* cameraObject = EffectObject("EffectsCamera", root->transform());
+  engine::GameObject* cameraObject = CreateEffectObject("EffectsCamera", root->transform());
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->cullingMask(layers::kInterfaceEffectsCameraMask);
   cameraObject->AddComponent<engine::OverlayCamera>()->sortingOrder = overlayOrder;
   effects.camera = camera;
 
-  engine::GameObject* confetti = EffectObject("Confetti", root->transform());
+  engine::GameObject* confetti = CreateEffectObject("Confetti", root->transform());
   auto* placing = confetti->AddComponent<PlacingConfetti>();
   placing->camera = camera;
   placing->offset = kConfettiOffset;
@@ -195,15 +186,16 @@ InterfaceEffects BuildInterfaceEffects(int overlayOrder) {
   confetti->SetActive(false);
   effects.confetti = confetti;
 
-  engine::GameObject* announcements = EffectObject("Announcements", root->transform());
+  engine::GameObject* announcements = CreateEffectObject("Announcements", root->transform());
   engine::Transform* at = announcements->transform();
   effects.haircut = Announcement("Haircut", at, art_paths::kToolIconFolder + "Haircut");
   effects.paint = Announcement("HairColor", at, art_paths::kToolIconFolder + "HairColor");
   effects.foam = Announcement("Foam", at, art_paths::kToolIconFolder + "Foam");
   effects.shave = Announcement("Shaving", at, art_paths::kToolIconFolder + "Shaving");
-  engine::GameObject* praise = EffectObject("Praise", at);
+  engine::GameObject* praise = CreateEffectObject("Praise", at);
   praise->transform()->localPosition(kPraiseAt);
-  effects.praise = Burst(praise, art_paths::kSparkle, kPraiseSparkles, kPraiseLifetime, kPraiseSpeed, kPraiseSize);
+  effects.praise =
+      CreateBurst(praise, art_paths::kSparkle, kPraiseSparkles, kPraiseLifetime, kPraiseSpeed, kPraiseSize);
   effects.praise->main.startColor = engine::Gradient::Solid(kPraiseColour);
   return effects;
 }
